@@ -53,8 +53,11 @@ std::string FirstDifference(const std::string& from, const std::string& back) {
 std::optional<FileState> FollowFileState(std::optional<FileState> known,
                                          const DocumentState* previous, const DocumentState& now) {
     if (now.content == now.reference) return FileState{now.undo.undoCount, now.undo.lastUndo};
-    if (previous != nullptr && previous->undo == now.undo && previous->content != now.content)
-        return std::nullopt;
+    if (previous != nullptr && previous->content != now.content) {
+        if (previous->undo == now.undo) return std::nullopt;
+        // The history cleared by what changed the content (a calculation): nothing leads back.
+        if (now.undo.undoCount == 0 && now.undo.redoCount == 0) return std::nullopt;
+    }
     return known;
 }
 

@@ -47,8 +47,9 @@ using FileState = std::pair<int, const void*>;
 
 // The file's state followed from the document's previous observation (null: none) to `now`: the
 // history as it stands now when the content is the file's; none once the content changed while
-// the history stood still, since a change no action holds (the comment edited in the document's
-// information, a calculation) puts the file's content out of any undo's reach; else as known.
+// the history stood still or was cleared, since a change no action holds (the comment edited in
+// the document's information, a calculation) puts the file's content out of any undo's reach;
+// else as known.
 std::optional<FileState> FollowFileState(std::optional<FileState> known,
                                          const DocumentState* previous, const DocumentState& now);
 

@@ -78,7 +78,8 @@ TEST(RoundTrips, TheDifferenceNamesItsPlaceAndBothSides) {
 }
 
 // The save point the driver keeps from its observations: where the history stood when the
-// content was its file's, out of reach once the content changed while the history stood still.
+// content was its file's, out of reach once the content changed while the history stood still or
+// was cleared.
 TEST(RoundTrips, TheSavePointFollowsOnlyChangesTheHistoryHolds) {
     const int actionA = 0, actionB = 0;
     const auto state = [](const char* content, const char* file, int count, const void* newest) {
@@ -112,6 +113,10 @@ TEST(RoundTrips, TheSavePointFollowsOnlyChangesTheHistoryHolds) {
          saved},
         {"undone back to the file", saved, state("c1", "c0", 1, &actionA),
          state("c0", "c0", 0, nullptr), saved},
+        {"a calculation that cleared the history", saved, state("c1", "c0", 1, &actionA),
+         state("r1", "c0", 0, nullptr), std::nullopt},
+        {"a calculation of the file's inputs", saved, state("c0", "c0", 0, nullptr),
+         state("r0", "c0", 0, nullptr), std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<FileState> got =
