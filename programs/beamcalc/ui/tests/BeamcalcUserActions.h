@@ -93,7 +93,7 @@ protected:
             if (selfWeight == nullptr || selfWeight->GetLoads() == nullptr) continue;
             for (int i = 0; i < selfWeight->GetLoads()->GetCount(); ++i) {
                 CVxRecord* load = selfWeight->GetLoads()->GetAt(i);
-                auto* member = dynamic_cast<CStavVxElem*>(load->GetLink(ENKLAST_MEMBER));
+                auto* member = dynamic_cast<CStavVxElem*>(load->PeekLink(ENKLAST_MEMBER));
                 CVxRecord* section =
                     member != nullptr ? member->GetSectionGeometry(0.0f, false) : nullptr;
                 if (section == nullptr) continue;
@@ -112,6 +112,7 @@ protected:
     // start and end link), and each single load of the user's load cases placed on its span by
     // what its columns mean: x1 from the span's start, x2 the trapezoid's extent, q1 the line
     // load, force or moment, q2 the trapezoid's end intensity; a uniform load covers its span.
+    // Links are read as they stand, not resolved: looking changes nothing in the document.
     std::optional<user_actions::BeamLoads> LoadsOf(CPxtDocument& document) override {
         auto* doc = dynamic_cast<CVxDidArevezDoc*>(&document);
         CDidArevezVxRec* run = doc != nullptr ? doc->GetRun() : nullptr;
@@ -122,8 +123,8 @@ protected:
         double x = 0;
         for (int i = 0; i < run->Members()->GetCount(); ++i) {
             CVxRecord* span = run->Members()->GetAt(i);
-            const void* start = span->GetLink(STAV_START);
-            const void* end = span->GetLink(STAV_END);
+            const void* start = span->PeekLink(STAV_START);
+            const void* end = span->PeekLink(STAV_END);
             if (start == nullptr || end == nullptr) return std::nullopt;
             if (i == 0) beam.supports.push_back({start, 0.0});
             spanStarts[span] = x;
@@ -139,13 +140,13 @@ protected:
                 continue;
             for (int i = 0; i < loadCase->GetLoads()->GetCount(); ++i) {
                 CVxRecord* record = loadCase->GetLoads()->GetAt(i);
-                CVxRecord* span = record->GetLink(ENKLAST_MEMBER);
+                CVxRecord* span = record->PeekLink(ENKLAST_MEMBER);
                 const auto start = spanStarts.find(span);
                 if (start == spanStarts.end()) continue;
                 user_actions::BeamLoads::Load load;
                 load.loadCase = c;
-                load.spanStart = span->GetLink(STAV_START);
-                load.spanEnd = span->GetLink(STAV_END);
+                load.spanStart = span->PeekLink(STAV_START);
+                load.spanEnd = span->PeekLink(STAV_END);
                 load.q1 = record->GetFloat(ENKLAST_Q1);
                 load.q2 = record->GetFloat(ENKLAST_Q2);
                 load.x = start->second + record->GetFloat(ENKLAST_X1);
