@@ -1,5 +1,7 @@
 #include "tests/user_actions/UserActionDriver.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -124,6 +126,12 @@ CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
           return std::string(found != nullptr ? found : "");
       }()) {
     m_answerer.SetWindowAnswered([this] { m_guard.WindowAnswered(); });
+    // The settings the run plays under took effect in the program: its numbers show and read
+    // with their decimal sign, or the steps typed in them would test nothing of those settings.
+    if (const char* settings = std::getenv("LC_ALL"); settings != nullptr && *settings != '\0') {
+        const std::string sign = std::string_view(settings).starts_with("nb_NO") ? "," : ".";
+        EXPECT_EQ(CountrySettings().m_strDecimalSeparator, sign) << "under LC_ALL=" << settings;
+    }
     const char* slow = std::getenv("USER_ACTIONS_SLOW_IS_FINDING");
     m_slowIsFinding = slow != nullptr && *slow != '\0';
     m_answerer.SetSizingChecks(m_program.SizingChecks());
