@@ -308,10 +308,14 @@ void CUserActionDriver::PlayGridRow(const UserStep& step) {
 
 std::vector<RoundTrip> CUserActionDriver::PlayCopyPasteBack(const UserStep& step) {
     CPxtDocument* document = ActiveDocument();
-    CSpreadSheetView* grid = GridAt(ActiveChild(), step.grid);
+    CSpreadSheetView* grid = FoundGrid(step.grid);
     if (document == nullptr || grid == nullptr) return {};
     const QModelIndex last = CellIndex(grid, step.lastRow, step.lastColumn);
-    if (!CellIndex(grid, step.row, step.column).isValid() || !last.isValid()) return {};
+    if (!CellIndex(grid, step.row, step.column).isValid() || !last.isValid()) {
+        NotFound("cells " + std::to_string(step.row) + "," + std::to_string(step.column) + " to " +
+                 std::to_string(step.lastRow) + "," + std::to_string(step.lastColumn));
+        return {};
+    }
     RoundTrip trip;
     trip.kind = RoundTrip::Kind::CopyPasteBack;
     trip.where = "cells " + std::to_string(step.row) + "," + std::to_string(step.column) + " to " +

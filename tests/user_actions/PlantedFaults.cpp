@@ -133,7 +133,24 @@ void ExpectStepsNamingWhatIsNotThereCaught(CProgramUnderTest& program) {
     UserStep window;
     window.kind = StepKind::SwitchWindow;
     window.row = 5;
-    for (const UserStep& step : {Typed("noSuchEdit", "4"), choose, cell, item, window}) {
+    // The steps whose play leaves silently when their target is missing say so too.
+    UserStep wheel;
+    wheel.kind = StepKind::Wheel;
+    wheel.target = "noSuchEdit";
+    UserStep chooseBack = choose;
+    chooseBack.kind = StepKind::ChooseBack;
+    UserStep fieldThen = Typed("noSuchEdit", "4");
+    fieldThen.kind = StepKind::TypeFieldThen;
+    fieldThen.command = "Beregn";
+    UserStep cellThen = cell;
+    cellThen.kind = StepKind::TypeCellThen;
+    cellThen.command = "Beregn";
+    UserStep pasteBack = cell;
+    pasteBack.kind = StepKind::CopyPasteBack;
+    pasteBack.lastRow = 1;
+    pasteBack.lastColumn = 2;
+    for (const UserStep& step : {Typed("noSuchEdit", "4"), choose, cell, item, window, wheel,
+                                 chooseBack, fieldThen, cellThen, pasteBack}) {
         const auto violation = driver.Take(step);
         ASSERT_TRUE(violation.has_value()) << ToLine(step);
         EXPECT_EQ(violation->invariant, Invariant::StepFindsItsTarget) << ToLine(step);

@@ -360,7 +360,10 @@ Entry CUserActionDriver::PlayWheel(const UserStep& step) {
     std::vector<QWidget*> over = Fields(ActiveChild());
     for (QComboBox* list : Lists(ActiveChild())) over.push_back(list);
     QWidget* widget = Named(over, step.target);
-    if (widget == nullptr) return entry;
+    if (widget == nullptr) {
+        NotFound("field or list " + step.target);
+        return entry;
+    }
     QPointer<QWidget> kept(widget);
     const QPoint at(widget->width() / 2, widget->height() / 2);
     QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, step.option ? -120 : 120),
@@ -415,7 +418,10 @@ Entry CUserActionDriver::PlayChoose(const UserStep& step) {
 std::vector<RoundTrip> CUserActionDriver::PlayChooseBack(const UserStep& step) {
     CPxtDocument* document = ActiveDocument();
     QComboBox* list = Named(Lists(ActiveChild()), step.target);
-    if (document == nullptr || list == nullptr) return {};
+    if (document == nullptr || list == nullptr) {
+        NotFound("list " + step.target);
+        return {};
+    }
     UserStep back = step;
     back.kind = StepKind::Choose;
     back.text = list->currentText().toStdString();
@@ -482,7 +488,10 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
     QPointer<QWidget> editor;
     if (step.kind == StepKind::TypeFieldThen) {
         QWidget* found = Named(Fields(ActiveChild()), step.target);
-        if (found == nullptr) return std::nullopt;
+        if (found == nullptr) {
+            NotFound("field " + step.target);
+            return std::nullopt;
+        }
         field = found;
         played.value.where = "field " + step.target;
         played.storedBefore = StoredText(found);
@@ -495,12 +504,12 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
         TypeKeys(text);
         if (!field || QApplication::focusWidget() == nullptr) return std::nullopt;
     } else {
-        grid = GridAt(ActiveChild(), step.grid);
+        grid = FoundGrid(step.grid);
         if (grid == nullptr) return std::nullopt;
         played.value.where = "cell " + std::to_string(step.row) + "," +
                              std::to_string(step.column) + " of grid " + std::to_string(step.grid);
         played.storedBefore = CellText(grid, step.row, step.column).value_or("");
-        if (!ClickCell(grid, step.row, step.column)) return std::nullopt;
+        if (!ClickFoundCell(grid, step.row, step.column)) return std::nullopt;
         // The editor opens with the first key typed (F2 for nothing typed); a cell that opens
         // none, or a list's, takes no text.
         if (text.isEmpty())
