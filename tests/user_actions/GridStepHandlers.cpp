@@ -332,8 +332,13 @@ std::vector<RoundTrip> CUserActionDriver::PlayCopyPasteBack(const UserStep& step
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                       grid->visualRect(last).center());
     QApplication::processEvents();
+    // What an earlier copy left on the clipboard is no part of this trip: a copy that takes
+    // nothing (an editor still open after a refusal copies its own selection) pastes nothing.
+    const std::string nothingCopied = "user actions: nothing copied";
+    Clipboard().SetText(nothingCopied);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QApplication::processEvents();
+    if (Clipboard().GetText().value_or(nothingCopied) == nothingCopied) return {};
     if (!kept || !ClickCell(kept, step.row, step.column) || !kept) return {};
     QTest::keyClick(kept, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
