@@ -2,6 +2,8 @@
 // the drawing, and a drag on it.
 #include <QAbstractScrollArea>
 #include <QToolBar>
+#include <algorithm>
+#include <tuple>
 
 #include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/StepFamilies.h"
@@ -55,6 +57,14 @@ int PlaceOnDrawing(unsigned picked) {
     return 20 + static_cast<int>(picked % 64) * 15;
 }
 
+// Where a user clicks: two times in three on an object the drawing shows (a support, a span, a
+// load), else anywhere; the step keeps the place, so that a script replays it.
+std::pair<int, int> AimedPlace(const QWidget* window, const ActionChoice& choice) {
+    const std::vector<std::pair<int, int>> objects = DrawnObjectPlaces(window);
+    if (!objects.empty() && choice.pick % 3 != 0) return objects[choice.row % objects.size()];
+    return {PlaceOnDrawing(choice.row), PlaceOnDrawing(choice.column)};
+}
+
 }  // namespace
 
 std::vector<StepHandler> StepFamilies::Drawing() {
@@ -77,8 +87,7 @@ std::vector<StepHandler> StepFamilies::Drawing() {
         {StepKind::ClickDrawing, ClickDrawingLine, ReadClickDrawing,
          [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
              if (DrawingOf(d.ActiveChild()) == nullptr) return Elsewhere(d, choice);
-             step.row = PlaceOnDrawing(choice.row);
-             step.column = PlaceOnDrawing(choice.column);
+             std::tie(step.row, step.column) = AimedPlace(d.ActiveChild(), choice);
              return step;
          },
          [](CUserActionDriver& d, const UserStep& step, Played&) {
@@ -88,12 +97,19 @@ std::vector<StepHandler> StepFamilies::Drawing() {
         {StepKind::DragDrawing, DragDrawingLine, ReadDragDrawing,
          [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
              if (DrawingOf(d.ActiveChild()) == nullptr) return Elsewhere(d, choice);
-             // From a place as a click takes it to another: the pick and the command's numbers.
+             // From a place as a click takes it, mostly an object, to another: along the beam
+             // by the command's number where it started on an object (a support or a load
+             // moved), else anywhere.
              step.option = false;
-             step.row = PlaceOnDrawing(choice.row);
-             step.column = PlaceOnDrawing(choice.column);
-             step.lastRow = PlaceOnDrawing(choice.pick);
-             step.lastColumn = PlaceOnDrawing(choice.command);
+             std::tie(step.row, step.column) = AimedPlace(d.ActiveChild(), choice);
+             if (choice.pick % 3 != 0) {
+                 const int along = static_cast<int>(choice.command % 41) * 10 - 200;
+                 step.lastRow = std::clamp(step.row + along, 5, 995);
+                 step.lastColumn = step.column;
+             } else {
+                 step.lastRow = PlaceOnDrawing(choice.pick);
+                 step.lastColumn = PlaceOnDrawing(choice.command);
+             }
              return step;
          },
          [](CUserActionDriver& d, const UserStep& step, Played&) {

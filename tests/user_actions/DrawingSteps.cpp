@@ -7,6 +7,11 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "framework/output/VxDrawObject.h"
+#include "framework/output/VxFigure.h"
+#include "framework/output/VxFigureObject.h"
+#include "framework/output/qt/VxDrawView.h"
+
 namespace user_actions {
 namespace {
 
@@ -20,6 +25,30 @@ QAbstractScrollArea* DrawingOf(const QWidget* window) {
     for (auto* area : window->findChildren<QAbstractScrollArea*>(kDrawViewName))
         if (area->isVisible() && area->isEnabled()) return area;
     return nullptr;
+}
+
+std::vector<std::pair<int, int>> DrawnObjectPlaces(const QWidget* window) {
+    std::vector<std::pair<int, int>> places;
+    auto* view = dynamic_cast<CVxDrawView*>(DrawingOf(window));
+    if (view == nullptr) return places;
+    const QWidget* canvas = view->viewport();
+    if (canvas->width() <= 0 || canvas->height() <= 0) return places;
+    for (const auto& figure : view->Geometry().GetFigures())
+        for (int i = 0; i < figure->GetFigureObjectCount(); ++i) {
+            const CVxFigureObject* object = figure->GetFigureObjectAt(i);
+            for (int k = 0; object != nullptr && k < object->GetDrawObjectCount(); ++k) {
+                const CVxDrawObject* drawn = object->GetDrawObjectAt(k);
+                if (drawn == nullptr) continue;
+                const RECT& r = drawn->GetDeviceRect();
+                const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+                // Only what the user sees: drawn (a rectangle) and inside the canvas.
+                if (r.right <= r.left || r.bottom <= r.top || x < 0 || y < 0 ||
+                    x >= canvas->width() || y >= canvas->height())
+                    continue;
+                places.emplace_back(1000 * x / canvas->width(), 1000 * y / canvas->height());
+            }
+        }
+    return places;
 }
 
 std::vector<std::pair<QToolBar*, QAction*>> ToolsOf(const QWidget* window) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/user_actions/UserStep.h"
@@ -20,6 +21,10 @@ namespace user_actions {
 
 // The drawing of the window: its shown draw view, or null.
 QAbstractScrollArea* DrawingOf(const QWidget* window);
+// The places of the objects drawn in the window's drawing (a support, a span, a load ...), each
+// the centre of what the object drew, in thousandths of the drawing's width and height as a step
+// keeps its place; none without a drawing.
+std::vector<std::pair<int, int>> DrawnObjectPlaces(const QWidget* window);
 // The tools of the window's shown, named tool bars: each bar with an action whose button it shows.
 std::vector<std::pair<QToolBar*, QAction*>> ToolsOf(const QWidget* window);
 // The action's text as the user reads it (without the & of its key).
