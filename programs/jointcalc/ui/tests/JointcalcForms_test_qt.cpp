@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -453,6 +454,91 @@ TEST_F(JointcalcFormsTest, UseForPart2ReadsTheTypedOverhangFirst) {
         }
         doc->SetModifiedFlag(false);
         formdriving::Key(Qt::Key_Escape);
+        Run(kCmdFileClose);
+    }
+}
+
+// The same command taken from the choice tree's own menu as a user takes it: a right click on
+// 45x150 and the menu's entry for part 2 reached with the arrow keys and taken with Return, while
+// an overhang typed into the geometry form waits in its field. The overhang is read first: 0.7 is
+// stored in an action of its own, then 45x150 goes on part 2 in the next; "4x" is refused with its
+// message, and the menu's command does not run: part 2 gets no profile, the document and its undo
+// history as they were, the text still typed.
+TEST_F(JointcalcFormsTest, TheChoiceTreesMenuReadsTheTypedOverhangFirst) {
+    Start();
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"0.7", true}, {"4x", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CVxTreForbiDoc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        QApplication::processEvents();
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr);
+        CTreForbindelVxRec* run = doc->GetRun();
+        CTreGeomValgTreeCtrl* tree = form->GetPanel()->GetTree();
+        QTreeWidgetItem* item = FindItem(tree, "45x150");
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        auto* overhang = Control<QLineEdit>(form->GetForm(), "part2OverhangEdit");
+        ASSERT_NE(overhang, nullptr);
+        QTest::mouseClick(overhang, Qt::LeftButton);
+        overhang->setFocus();
+        QTest::keyClick(overhang, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(overhang, c.typed);
+        const std::size_t asked = m_boxes.Calls().size();
+        const int actions = doc->GetUndoList().GetUndoCount();
+        // The menu, once it shows, walked down to the entry and the entry taken.
+        int menus = 0;
+        QTimer walk;
+        walk.setInterval(5);
+        QObject::connect(&walk, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || !menu->isVisible()) return;
+            ++menus;
+            for (int step = 0; step < menu->actions().size(); ++step) {
+                QAction* at = menu->activeAction();
+                if (at != nullptr && at->property("vxId").toUInt() == kCmdUseProfilForPart2) {
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+                QTest::keyClick(menu, Qt::Key_Down);
+            }
+            ADD_FAILURE() << "the menu has no entry for part 2 that can be chosen";
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        walk.start();
+        // The press as the window system gives it: to the main window, which finds the tree.
+        QWidget* main = m_app->GetMainFrame();
+        const QPoint at = tree->viewport()->mapTo(main, tree->visualItemRect(item).center());
+        QTest::mouseClick(main->windowHandle(), Qt::RightButton, {}, at);
+        // The menu waits for the double-click time before it shows.
+        QTest::qWait(2 * QApplication::doubleClickInterval());
+        walk.stop();
+        QApplication::processEvents();
+        if (c.taken) {
+            EXPECT_EQ(menus, 1);
+            EXPECT_EQ(tree->currentItem(), item);
+            EXPECT_EQ(m_boxes.Calls().size(), asked);
+            EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 2);
+            EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
+        } else {
+            ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+            EXPECT_EQ(m_boxes.Calls().back().text,
+                      "Kan ikke konvertere \"4x\" til flyttall.\nUlovlig tegn.");
+            EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+            EXPECT_FALSE(doc->IsModified());
+            EXPECT_EQ(menus, 0);
+            EXPECT_EQ(run->GetSection(1)->GetLink(PROLIBGEOM_PROFIL), nullptr);
+            EXPECT_EQ(overhang->text(), c.typed);
+            EXPECT_EQ(QApplication::focusWidget(), overhang);
+        }
+        doc->SetModifiedFlag(false);
+        if (!c.taken) formdriving::Key(Qt::Key_Escape);
         Run(kCmdFileClose);
     }
 }
