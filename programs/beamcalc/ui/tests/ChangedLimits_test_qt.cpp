@@ -5,10 +5,8 @@
 // one stored, the user's settings keep the limits and the program started again reads them back.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -25,10 +23,9 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/tests/AnsweringNo.h"
 #include "framework/ui/qt/tests/ChangeLimitsRoads.h"
-#include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
-#include "framework/ui/qt/tests/ShownBoxes.h"
 #include "framework/ui/qt/tests/TypedCommandSteps.h"
 #include "platform/messagebox.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
@@ -280,30 +277,8 @@ protected:
             return editor->text();
         return QString::fromStdString(CellText(LoadGrid(), kValueColumn, 1));
     }
-    // Runs the step, each box that comes answered Nei (or its only button): the texts shown.
     std::vector<std::string> AnsweringNo(bool realBoxes, const std::function<void()>& step) {
-        if (!realBoxes) {
-            const std::size_t before = m_boxes.Calls().size();
-            for (int i = 0; i < 4; ++i) m_boxes.QueueAnswer(IDNO);
-            step();
-            m_boxes.ForgetAnswers();
-            std::vector<std::string> texts;
-            for (std::size_t i = before; i < m_boxes.Calls().size(); ++i)
-                texts.push_back(m_boxes.Calls()[i].text);
-            return texts;
-        }
-        CShownBoxes boxes;
-        formdriving::AnswerDialogsWhile<QMessageBox>(step, [](QMessageBox* box) {
-            for (QAbstractButton* button : box->buttons())
-                if (button->property("vxId").toInt() == IDNO || box->buttons().size() == 1) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return;
-                }
-        });
-        // A closed box leaves no window active on the offscreen platform: the user is back in
-        // the main window.
-        ReturnToMainWindow();
-        return boxes.texts;
+        return formdriving::AnsweringNo(realBoxes, m_boxes, step, [this] { ReturnToMainWindow(); });
     }
     void Give(typedcommands::Act act, const std::string& pdf) {
         CScriptedCommonDialogs printers;
