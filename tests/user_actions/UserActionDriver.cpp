@@ -419,10 +419,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
     LetTheProgramIdle();
     // A dialog closed gives the activation back to the main window, as the window manager does
     // (the offscreen platform leaves no window active, and keys would reach nothing).
-    if (QApplication::activeWindow() == nullptr && Main().isVisible()) {
-        Main().activateWindow();
-        QApplication::processEvents();
-    }
+    ActivateAfterABox(&Main());
     Played played;
     m_notFound.clear();
     m_notBack.clear();
@@ -434,6 +431,10 @@ Played CUserActionDriver::Play(const UserStep& step) {
     QApplication::processEvents();
     // What the step set going is done while its answers stand.
     LetTheProgramIdle();
+    // The step is seen as the user sees it once its last box has closed: with the main window
+    // active again and, in it, the document window that was active under the box (while no
+    // window is active the main window's area names no active document window at all).
+    ActivateAfterABox(&Main());
     // An answer the step did not take would answer a later step's question.
     m_program.Dialogs().ForgetFiles();
     m_program.Dialogs().ForgetPrinters();

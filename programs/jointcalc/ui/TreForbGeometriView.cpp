@@ -166,7 +166,7 @@ void CTreGeometriView::FillControls() {
         QObject::connect(&m_menuTimer, &QTimer::timeout, this, [this] {
             QMenu menu(m_tree->parentWidget() != nullptr ? m_tree->parentWidget() : m_tree);
             m_tree->FillMenu(menu);
-            menu.exec(m_menuAt);
+            CTreGeomValgTreeCtrl::ExecMenu(menu, m_menuAt);
         });
         m_tree->showMenu = [this](QMenu&, const QPoint& at) {
             m_menuAt = at;

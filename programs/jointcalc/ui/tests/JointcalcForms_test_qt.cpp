@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -400,18 +401,66 @@ TEST_F(JointcalcFormsTest, AForceBeyondItsLimitsStopsThePrintAndIsAskedForAgain)
     doc->SetModifiedFlag(false);
 }
 
-// The choice panel's "use for part 2" (its bar's command), given while an overhang typed into
-// the geometry form waits in its field: the overhang is read first. 0.7 is stored in an action of
-// its own, then 45x150 goes on part 2 in the next; "4x" is refused with its message, and part 2
-// gets no profile: the document and its undo history as they were, the text still typed.
-TEST_F(JointcalcFormsTest, UseForPart2ReadsTheTypedOverhangFirst) {
+// The choice panel's "use for part 2", given while an overhang typed into the geometry form waits
+// in its field, from the panel's bar or from the choice tree's own menu as a user takes it there
+// (a right click on 45x150, the menu's entry for part 2 reached with the arrow keys and taken
+// with Return): the overhang is read first. 0.7 is stored in an action of its own, then 45x150
+// goes on part 2 in the next; "4x" is refused with its message, and the command does not run
+// (from the tree no menu comes): part 2 gets no profile, the document and its undo history as
+// they were, the text still typed in the field, which keeps the focus.
+class UseForPart2Test : public JointcalcFormsTest {
+protected:
+    // The tree's menu opened by a right press on the item, as the window system gives the press
+    // (to the main window, which finds the tree), and its entry for part 2 taken with the keys:
+    // how many menus showed.
+    int ChooseInTheTreesMenu(CTreGeomValgTreeCtrl* tree, QTreeWidgetItem* item, bool comes) {
+        int menus = 0;
+        bool done = false;
+        QTimer walk;
+        walk.setInterval(5);
+        QObject::connect(&walk, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || !menu->isVisible()) return;
+            ++menus;
+            for (int step = 0; step < menu->actions().size(); ++step) {
+                QAction* at = menu->activeAction();
+                if (at != nullptr && at->property("vxId").toUInt() == kCmdUseProfilForPart2) {
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    done = true;
+                    return;
+                }
+                QTest::keyClick(menu, Qt::Key_Down);
+            }
+            ADD_FAILURE() << "the menu has no entry for part 2 that can be chosen";
+            QTest::keyClick(menu, Qt::Key_Escape);
+            done = true;
+        });
+        walk.start();
+        QWidget* main = m_app->GetMainFrame();
+        tree->scrollToItem(item);
+        const QPoint at = tree->viewport()->mapTo(main, tree->visualItemRect(item).center());
+        QTest::mouseClick(main->windowHandle(), Qt::RightButton, {}, at);
+        // The menu waits for the double-click time before it shows; one that must not come is
+        // given that time twice over.
+        if (comes)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        else
+            QTest::qWait(2 * QApplication::doubleClickInterval());
+        QApplication::processEvents();
+        return menus;
+    }
+};
+
+TEST_F(UseForPart2Test, ReadsTheTypedOverhangFirst) {
     Start();
     const struct {
+        bool fromTree;
         const char* typed;
         bool taken;
-    } cases[] = {{"0.7", true}, {"4x", false}};
+    } cases[] = {
+        {false, "0.7", true}, {false, "4x", false}, {true, "0.7", true}, {true, "4x", false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.fromTree ? "the tree's menu, " : "the bar, ") + c.typed);
         CVxTreForbiDoc* doc = NewDocument();
         ASSERT_NE(doc, nullptr);
         m_app->GetMainFrame()->activateWindow();
@@ -423,7 +472,8 @@ TEST_F(JointcalcFormsTest, UseForPart2ReadsTheTypedOverhangFirst) {
         CTreGeomValgPanel* panel = form->GetPanel();
         QTreeWidgetItem* item = FindItem(panel->GetTree(), "45x150");
         ASSERT_NE(item, nullptr);
-        panel->GetTree()->setCurrentItem(item);
+        // From the bar the profile is picked first; the tree's menu is for the item pressed.
+        if (!c.fromTree) panel->GetTree()->setCurrentItem(item);
         QApplication::processEvents();
         auto* overhang = Control<QLineEdit>(form->GetForm(), "part2OverhangEdit");
         ASSERT_NE(overhang, nullptr);
@@ -431,28 +481,35 @@ TEST_F(JointcalcFormsTest, UseForPart2ReadsTheTypedOverhangFirst) {
         overhang->setFocus();
         QTest::keyClick(overhang, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(overhang, c.typed);
-        QAction* part2 = nullptr;
-        for (QAction* action : panel->GetToolBar()->actions())
-            if (action->property("vxId").toUInt() == kCmdUseProfilForPart2) part2 = action;
-        ASSERT_NE(part2, nullptr);
         const std::size_t asked = m_boxes.Calls().size();
         const int actions = doc->GetUndoList().GetUndoCount();
-        part2->trigger();
-        QApplication::processEvents();
+        if (c.fromTree) {
+            EXPECT_EQ(ChooseInTheTreesMenu(panel->GetTree(), item, c.taken), c.taken ? 1 : 0);
+        } else {
+            QAction* part2 = nullptr;
+            for (QAction* action : panel->GetToolBar()->actions())
+                if (action->property("vxId").toUInt() == kCmdUseProfilForPart2) part2 = action;
+            ASSERT_NE(part2, nullptr);
+            part2->trigger();
+            QApplication::processEvents();
+        }
         if (c.taken) {
             EXPECT_EQ(m_boxes.Calls().size(), asked);
             EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 2);
+            EXPECT_EQ(panel->GetTree()->currentItem(), item);
             EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
         } else {
             ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
             EXPECT_EQ(m_boxes.Calls().back().text,
                       "Kan ikke konvertere \"4x\" til flyttall.\nUlovlig tegn.");
             EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+            EXPECT_FALSE(doc->IsModified());
             EXPECT_EQ(run->GetSection(1)->GetLink(PROLIBGEOM_PROFIL), nullptr);
             EXPECT_EQ(overhang->text(), c.typed);
+            EXPECT_EQ(QApplication::focusWidget(), overhang);
+            formdriving::Key(Qt::Key_Escape);
         }
         doc->SetModifiedFlag(false);
-        formdriving::Key(Qt::Key_Escape);
         Run(kCmdFileClose);
     }
 }

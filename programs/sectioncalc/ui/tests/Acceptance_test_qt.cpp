@@ -62,10 +62,10 @@
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
+#include "framework/ui/qt/tests/AnsweringNo.h"
 #include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
-#include "framework/ui/qt/tests/ShownBoxes.h"
 #include "framework/ui/qt/tests/StatusBarReading.h"
 #include "framework/ui/qt/tests/TypedCommandSteps.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
@@ -1315,28 +1315,7 @@ protected:
     }
     // Runs the step, each box that comes answered Nei (or its only button): the texts shown.
     std::vector<std::string> AnsweringNo(bool realBoxes, const std::function<void()>& step) {
-        if (!realBoxes) {
-            const std::size_t before = m_boxes.Calls().size();
-            for (int i = 0; i < 4; ++i) m_boxes.QueueAnswer(IDNO);
-            step();
-            m_boxes.ForgetAnswers();
-            std::vector<std::string> texts;
-            for (std::size_t i = before; i < m_boxes.Calls().size(); ++i)
-                texts.push_back(m_boxes.Calls()[i].text);
-            return texts;
-        }
-        CShownBoxes boxes;
-        formdriving::AnswerDialogsWhile<QMessageBox>(step, [](QMessageBox* box) {
-            for (QAbstractButton* button : box->buttons())
-                if (button->property("vxId").toInt() == IDNO || box->buttons().size() == 1) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return;
-                }
-        });
-        // A closed box leaves no window active on the offscreen platform: the user is back in
-        // the main window.
-        Activate();
-        return boxes.texts;
+        return formdriving::AnsweringNo(realBoxes, m_boxes, step, [this] { Activate(); });
     }
     void Give(TypedAct act, const std::string& pdf) {
         CScriptedCommonDialogs printers;
