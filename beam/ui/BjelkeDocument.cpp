@@ -8,6 +8,7 @@
 #include "framework/data/VxUndoList.h"
 #include "framework/data/VxUtilities.h"
 #include "framework/ui/PxtListNode.h"
+#include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "statics/KombinasjonerKBList.h"
 #include "statics/StaBjeBerRec.h"
@@ -25,6 +26,29 @@ constexpr std::uint32_t kUserEdit = 0x13800;
 constexpr int kListColumnGeometries = 1235;
 constexpr int kLoadCaseName = 2;     // load-case column shown in the tree
 constexpr int kCombinationName = 1;  // combination column shown in the tree
+
+// Counts the message boxes shown while it lives, each passed on to the service that was there
+// before it.
+class CShownBoxCount final : public CMessageBoxService {
+public:
+    CShownBoxCount() : m_previous(SetMessageBoxService(this)) {}
+    ~CShownBoxCount() override { SetMessageBoxService(m_previous); }
+    CShownBoxCount(const CShownBoxCount&) = delete;
+    CShownBoxCount& operator=(const CShownBoxCount&) = delete;
+    int Show(const std::string& text, unsigned type) override {
+        ++m_shown;
+        // The service before, or the one road without any service.
+        SetMessageBoxService(m_previous);
+        const int answer = VxMessageBox(text, type);
+        SetMessageBoxService(this);
+        return answer;
+    }
+    int Shown() const { return m_shown; }
+
+private:
+    CMessageBoxService* m_previous;
+    int m_shown = 0;
+};
 
 // A list item whose children are the list's records, labelled by a record column.
 CPxtListNode* MakeListNode(CVxRecord* run, CVxRecordList* list, int textColumn) {
@@ -109,17 +133,26 @@ int CBjelkeDocument::Calculate() {
     CVxRecordList* settings = GetRun()->GetList(kListCalcSettings);
     auto* record =
         DynamicDowncast<CStaBjeBerRec>(settings != nullptr ? settings->GetHead() : nullptr);
-    const int result = record != nullptr ? record->Calculate() : 0;
+    const int result =
+        record != nullptr ? CalculateTellingFailure([record] { return record->Calculate(); }) : 0;
     SetStatusFlags(result | GetStatusFlags());
     return result;
 }
 
-void CBjelkeDocument::OnCalculated(int result) {
-    if (result == 0) {
-        ShowMessageById(false, kCalculationFailed, 0);
-        return;
+int CBjelkeDocument::CalculateTellingFailure(const std::function<int()>& calculate) {
+    int result = 0;
+    bool told = false;
+    {
+        const CShownBoxCount shown;
+        result = calculate();
+        told = shown.Shown() > 0;
     }
-    if (onCalculated) onCalculated(*this);
+    if (result == 0 && !told) ShowMessageById(false, kCalculationFailed, 0);
+    return result;
+}
+
+void CBjelkeDocument::OnCalculated(int result) {
+    if (result != 0 && onCalculated) onCalculated(*this);
 }
 
 int CBjelkeDocument::IsDesignProgram() const {

@@ -60,11 +60,13 @@ public:
     bool CanCalculate() const override;
     // Runs `askSettings` (when set) with undo suspended and disabled; true when it answered OK.
     bool AskCalculationSettings() override;
-    // 0 (nothing done) when the input is incomplete; else clears the undo history, runs the
-    // settings record's calculation and ORs its bits into the status flags. Answers the bits.
+    // 0 (nothing done) when the input is incomplete, or refused by the input checks (with their
+    // messages, the undo history as it was); else clears the undo history, runs the settings
+    // record's calculation (see CalculateTellingFailure) and ORs its bits into the status flags.
+    // Answers the bits.
     int Calculate() override;
-    // A failed run (0) shows 5173 "Kunne ikke utføre beregning."; a successful one calls
-    // `onCalculated` (the frame then shows the section-force summary).
+    // A successful run calls `onCalculated` (the frame then shows the section-force summary); a
+    // failed one (0) has said why in Calculate.
     void OnCalculated(int result) override;
     int IsDesignProgram() const;
     // The user's choice of actions annex for this document: one undo action "Skrive data" that
@@ -108,6 +110,10 @@ protected:
     }
     // Whether the application gave its model choice (else the document keeps its own).
     bool HasApplicationModel() const { return m_choice != nullptr; }
+    // Runs a settings record's calculation and answers its bits. One that answers 0 (nothing
+    // made valid) without a message of its own shows 5173 "Kunne ikke utføre beregning.": a
+    // calculation that fails says why once, in its own words where it has them.
+    static int CalculateTellingFailure(const std::function<int()>& calculate);
 
     // The root item of the input branch in the tree (null when not built there).
     HTREEITEM FindRootItem(CVxTree& tree) const;

@@ -491,6 +491,9 @@ void CTreGeomValgPanel::UpdateButtons() {
     for (QAction* action : m_bar->actions()) {
         CVxCmdUI ui;
         ui.id = action->property("vxId").toUInt();
-        if (OnUpdateCommand(ui)) action->setEnabled(ui.enabled);
+        // A tool the form added to the bar is offered as the form answers for it.
+        auto* form = dynamic_cast<CVxCmdTarget*>(m_view);
+        if (OnUpdateCommand(ui) || (form != nullptr && form->OnUpdateCommand(ui)))
+            action->setEnabled(ui.enabled);
     }
 }

@@ -93,7 +93,8 @@ public:
     bool OnMessage(unsigned message, WPARAM wParam, LPARAM lParam);
     bool OnCommand(unsigned id);
     bool OnUpdateCommand(CVxCmdUI& ui);
-    // Enables the toolbar's buttons as OnUpdateCommand answers.
+    // Enables the toolbar's buttons as OnUpdateCommand answers, a button the form added to the
+    // bar as the form's OnUpdateCommand answers.
     void UpdateButtons();
 
 private:

@@ -21,6 +21,7 @@
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastVxRec.h"
+#include "statics/StaBjeBerRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/TGeomVxRec.h"
@@ -112,18 +113,47 @@ TEST(BjelkeDocument, CalculatingNeedsARecordInEachOfTheFiveLists) {
     }
 }
 
-TEST(BjelkeDocument, AFailedRunShowsItsMessageAndNothingElse) {
-    Doc d;
-    int shown = 0;
-    d.doc.onCalculated = [&](CBjelkeDocument&) { ++shown; };
-    CScriptedMessageBox box;
-    d.doc.OnCalculated(0);
-    ASSERT_EQ(box.Calls().size(), 1u);
-    EXPECT_EQ(box.Calls()[0].text, "Kunne ikke utføre beregning.");
-    EXPECT_EQ(shown, 0);
-    d.doc.OnCalculated(2);
-    EXPECT_EQ(box.Calls().size(), 1u);
-    EXPECT_EQ(shown, 1);
+// A calculation that fails says why once: the input checks that refuse it with their own
+// message, a run that makes nothing valid without a word of its own with "Kunne ikke utføre
+// beregning.". The end of a failed run adds nothing; a successful one goes on to its summary.
+TEST(BjelkeDocument, AFailedRunSaysWhyOnce) {
+    struct Case {
+        const char* name;
+        float span;
+        int statics, deflections;  // the settings record's choices
+        Lines said;
+    } const cases[] = {
+        // Its two supports then stand on one another too: each check says its own.
+        {"a span of no length",
+         0.0f,
+         1,
+         0,
+         {"Noen felt har lengde null.", "Noen opplegg overlapper hverandre"}},
+        {"nothing asked for", 6000.0f, 0, 0, {"Kunne ikke utføre beregning."}},
+    };
+    for (const Case& c : cases) {
+        Doc d;
+        d.AddSection();
+        d.AddSpan(c.span);
+        d.AddLoadCase("G");
+        d.AddCombination("K1", 0);
+        CVxRecord* settings = d.run->GetList(kListCalcSettings)->GetHead();
+        ASSERT_NE(settings, nullptr) << c.name;
+        settings->SetInt(c.statics, STABJEBER_STATICS);
+        settings->SetInt(c.deflections, STABJEBER_DEFLECTIONS);
+        int shown = 0;
+        d.doc.onCalculated = [&](CBjelkeDocument&) { ++shown; };
+        CScriptedMessageBox box;
+        EXPECT_EQ(d.doc.Calculate(), 0) << c.name;
+        d.doc.OnCalculated(0);
+        Lines said;
+        for (const CScriptedMessageBox::Call& call : box.Calls()) said.push_back(call.text);
+        EXPECT_EQ(said, c.said) << c.name;
+        EXPECT_EQ(shown, 0) << c.name;
+        d.doc.OnCalculated(2);
+        EXPECT_EQ(box.Calls().size(), c.said.size()) << c.name;
+        EXPECT_EQ(shown, 1) << c.name;
+    }
 }
 
 TEST(BjelkeDocument, ANewDocumentTakesTheApplicationsModel) {

@@ -89,13 +89,9 @@ int CVxDidArevezDoc::Calculate() {
     // Refused input leaves the undo history as it was (see the beam document).
     if (run->Validate(kCheckAll, 0) == 0) return 0;
     GetUndoList().Clear();
-    const int result = design->Calculate(0);
+    const int result = CalculateTellingFailure([design] { return design->Calculate(0); });
     SetStatusFlags(result | GetStatusFlags());
     return result;
-}
-
-void CVxDidArevezDoc::OnCalculated(int result) {
-    if (result != 0) TVxTreBasisDoc::OnCalculated(result);
 }
 
 int CVxDidArevezDoc::BuildResultTree(CVxTree& tree, int lastFlags) {

@@ -44,11 +44,9 @@ public:
     bool OnSaveDocument(const std::string& path) override;
 
     // In the timber model the timber design's calculation (its settings record), else the
-    // continuous beam's; nothing (0) when the input is incomplete.
+    // continuous beam's; nothing (0) when the input is incomplete or refused by the input checks
+    // (with their messages). A design that fails says why once (CalculateTellingFailure).
     int Calculate() override;
-    // A failed calculation has told its cause already (the input checks and the design stop with
-    // their own messages): no further message; a successful one goes on as the beam document's.
-    void OnCalculated(int result) override;
 
     // ---- model tree ----
     // The continuous beam's result branch, then, while the timber design is valid,

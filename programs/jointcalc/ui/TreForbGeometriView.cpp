@@ -245,8 +245,11 @@ void CTreGeometriView::ApplyPartStates() {
     m_target = FirstTimberPart();
     const bool anyTimber = m_target >= 0;
     m_ui->profilValgHolder->setVisible(anyTimber);
-    if (m_panel != nullptr && m_panel->GetToolBar() != nullptr)
+    if (m_panel != nullptr && m_panel->GetToolBar() != nullptr) {
         m_panel->GetToolBar()->setVisible(anyTimber);
+        // A part of a kind that takes no table profile is offered none.
+        m_panel->UpdateButtons();
+    }
 }
 
 void CTreGeometriView::ShowPickHint(int part, bool timber) {
@@ -320,6 +323,8 @@ void CTreGeometriView::OnFocusMoved(QWidget* now) {
             if (a->property("vxId").toUInt() == kCmdUseProfilForPart2) a->setText(text);
     if (m_tree != nullptr)
         m_tree->SetExtraCommands({{kCmdUseProfilForPart2, CursorPartToolText()}});
+    // The tool is offered as the part it now names takes a profile.
+    if (m_panel != nullptr) m_panel->UpdateButtons();
 }
 
 LRESULT CTreGeometriView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {

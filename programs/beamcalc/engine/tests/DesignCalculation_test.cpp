@@ -37,6 +37,8 @@ const std::string kNoUltimate =
     "bruksgrensekombinasjoner.";
 const std::string kNoSectionHolds = "Ingen tverrsnitt fra valgt dimensjonstabell holder";
 const std::string kCapacityExceeded = "Kapasiteten er overskredet";
+// The statics' own message when it fails (the stand-in's, as the real analysis's).
+const std::string kPivotZero = "Feil ved matriseinvertering - Ett pivotelement er null.";
 
 // A permanent load case and a dominant imposed load (category A, medium-term) with one
 // combination of each type asked for.
@@ -101,7 +103,7 @@ TEST_F(DesignCalculationTest, StatusBitsForEveryRoad) {
          {},
          kResultStatics | kResultDeflections},
         // A failed run reports nothing valid, not even the design from before.
-        {"design off, statics failed", {0, 1}, 1, 1, 0, true, 0, kAllResultKinds, {}, 0},
+        {"design off, statics failed", {0, 1}, 1, 1, 0, true, 0, kAllResultKinds, {kPivotZero}, 0},
         {"no ultimate combination",
          {1},
          1,
@@ -124,8 +126,9 @@ TEST_F(DesignCalculationTest, StatusBitsForEveryRoad) {
          kResultStatics | kResultDeflections},
         // Statics switched off without valid statics: the user is asked to run them.
         {"statics off after a change", {0, 1}, 0, 0, 1, true, 1, 0, {kInputChanged}, 0},
-        // Statics asked for and failed: that failure has been told; no request to run them.
-        {"statics failed", {0, 1}, 1, 0, 1, true, 0, kAllResultKinds, {}, 0},
+        // Statics asked for and failed: that failure has been told (and only that); no request
+        // to run them.
+        {"statics failed", {0, 1}, 1, 0, 1, true, 0, kAllResultKinds, {kPivotZero}, 0},
         // The deflection step has asked already: the request comes once.
         {"statics off, deflections on", {0, 1}, 0, 1, 1, true, 1, 0, {kInputChanged}, 0},
         // Statics off but valid from before: the design runs on them.

@@ -10,6 +10,8 @@
 #include "programs/beamcalc/engine/TreGeom_REKT_KBRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "statics/StaBjeBerRec.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/VxMatrise.h"
 #include "timber/TimberSectionTable.h"
 
 class CDidArevezStavElem;
@@ -44,10 +46,13 @@ struct DesignBeam {
     void UseProfil(int index);
 };
 
-// An analysis that only records that it ran and answers as told (no section forces).
+// An analysis that only records that it ran and answers as told (no section forces). A statics
+// told to fail says so as the real one does, with the matrix message of a zero pivot.
 struct StandInAnalysis : CBeamAnalysis {
-    int RunStatics(CStatBjelkVxRec*) override {
+    int RunStatics(CStatBjelkVxRec* run) override {
         ++staticsRuns;
+        if (staticsResult == 0 && run != nullptr)
+            run->ShowMatrixError(CVxMatrise::kInvertPivotTooSmall);
         return staticsResult;
     }
     int CalcDeflectionPass(CStatBjelkVxRec*) override { return 1; }

@@ -1,6 +1,6 @@
 // beamcalc's real main window in the statics model, under Norwegian number settings: a load given
-// another kind in its load grid and given its kind back, and a calculation of a trapezoidal load
-// of no extent.
+// another kind in its load grid and given its kind back, also across a save, close and reopen, a
+// calculation of a trapezoidal load of no extent, and the boxes of a calculation that fails.
 //
 // The beam of every case: one span of 4 m drawn in the editor (free supports at 0 and 4 m), one
 // load case "Nyttelast" with one load typed into its grid, and an ultimate combination of the
@@ -12,10 +12,14 @@
 // them back. A trapezoidal load left with no extent is refused by the calculation with a message
 // naming the load case, the span and the load, before anything is calculated: the undo history
 // and the document are as they were, and the load is not left out of the results without a word.
+// A calculation that fails says why once: in the input check's words, or where the run has none,
+// in the program's "Kunne ikke utføre beregning.".
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,11 @@ namespace {
 
 using tabletest::ClickOk;
 using tabletest::OnModal;
+
+// The calculation's refusal of a trapezoidal load of no extent.
+const std::string kNoExtent =
+    "Lasttilfelle \"Nyttelast\", felt 1, last nr. 1: trapeslasten har ingen utbredelse (x2 = 0) "
+    "og kan ikke beregnes. Gi den en utbredelse x2 større enn 0.";
 
 // The load's kind, x1, x2, q1 and q2 as stored.
 struct LoadValues {
@@ -130,6 +139,17 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : main, key, modifiers);
         QApplication::processEvents();
+    }
+    // F9 with its dialog answered OK, after `answer` has set it; the number of dialogs shown.
+    int CalculateByF9(const std::function<void(CStaBjeBerDial*)>& answer = {}) {
+        int dialogs = 0;
+        OnModal<CStaBjeBerDial>([&](CStaBjeBerDial* d) {
+            ++dialogs;
+            if (answer) answer(d);
+            ClickOk(d);
+        });
+        TypeKey(Qt::Key_F9);
+        return dialogs;
     }
 };
 
@@ -246,18 +266,9 @@ TEST_F(LoadKindChanges, ATrapezoidOfNoExtentIsRefusedByTheCalculationAndUndoStay
     ASSERT_TRUE(Doc()->IsModified());
 
     const std::size_t shown = m_boxes.Calls().size();
-    int dialogs = 0;
-    OnModal<CStaBjeBerDial>([&](CStaBjeBerDial* d) {
-        ++dialogs;
-        ClickOk(d);
-    });
-    TypeKey(Qt::Key_F9);
-    EXPECT_EQ(dialogs, 1);
-    const std::vector<std::string> said = BoxesSince(shown);
-    ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.front(),
-              "Lasttilfelle \"Nyttelast\", felt 1, last nr. 1: trapeslasten har ingen utbredelse "
-              "(x2 = 0) og kan ikke beregnes. Gi den en utbredelse x2 større enn 0.");
+    EXPECT_EQ(CalculateByF9(), 1);
+    // The refusal says why once: no second box that the calculation could not be made.
+    EXPECT_EQ(BoxesSince(shown), std::vector<std::string>{kNoExtent});
     EXPECT_FALSE(Doc()->AreResultsValid(kResultStatics));
     EXPECT_TRUE(document_reopen::RunRecordBytes(*Doc()) == content);
     EXPECT_EQ(Doc()->GetStatusFlags(), status);
@@ -275,6 +286,115 @@ TEST_F(LoadKindChanges, ATrapezoidOfNoExtentIsRefusedByTheCalculationAndUndoStay
     m_dialogs.QueueFile(undone);
     ASSERT_TRUE(Command(kCmdFileSaveAs));
     EXPECT_EQ(saved_document::SavedContent(undone), saved_document::SavedContent(before));
+}
+
+// The trapezoid of the finding chosen away to a uniform load and back, then saved, closed and
+// opened again. The file holds what the window showed: the load grid's row reads as before the
+// save, and the reopened beam writes the bytes of its file again. The load holds what the note
+// said (x1, x2 and q2 at 0, q1 as typed); Ctrl+Z after the reopen has nothing to take. F9 (its
+// dialog answered OK) is refused with the message that names the load case, the span and the
+// load, and leaves the document, its undo and what a save writes as they were.
+TEST_F(LoadKindChanges, AKindChangedAndChangedBackIsWhatTheReopenedFileHolds) {
+    ASSERT_NO_FATAL_FAILURE(MakeBeam("Trapeslast", "1000", "1", "2000", "3,5"));
+    const std::size_t noted = m_boxes.Calls().size();
+    ChooseKind("Jevn last");
+    ChooseKind("Trapeslast");
+    EXPECT_EQ(BoxesSince(noted),
+              std::vector<std::string>{
+                  "Lasttypen er endret til \"Jevn last\". Verdier som denne lasttypen ikke bruker, "
+                  "er satt til 0:\nx1 = 0 (var 1000 mm)\nx2 = 0 (var 2000 mm)\nq2 = 0 (var 3,50 "
+                  "kN/m)"});
+    const LoadValues asNoted{3, 0, 0, 1, 0};
+    ASSERT_EQ(Load(), asNoted);
+    // The grid's row 1 as the window shows it: span, kind, x1, q1, x2, q2.
+    const auto shownRow = [this] {
+        std::vector<std::string> cells;
+        CSpreadControl* grid = LoadGrid();
+        for (int column = 1; grid != nullptr && column <= 6; ++column)
+            cells.push_back(CellText(grid, column, 1));
+        return cells;
+    };
+    const std::vector<std::string> shown = shownRow();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[1], "Trapeslast");
+    const std::vector<std::uint8_t> content = document_reopen::RunRecordBytes(*Doc());
+
+    const std::string changed = Path("changed.vxr");
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(changed));
+    EXPECT_EQ(Load(), asNoted);
+    EXPECT_EQ(shownRow(), shown);
+    EXPECT_TRUE(document_reopen::RunRecordBytes(*Doc()) == content);
+    EXPECT_FALSE(Doc()->IsModified());
+
+    // Nothing to undo: Ctrl+Z is greyed and takes nothing.
+    CVxCommandRouter& router = m_app->GetMainFrame()->GetRouter();
+    EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), 0);
+    EXPECT_FALSE(router.Query(kCmdEditUndo).enabled);
+    TypeKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Load(), asNoted);
+    EXPECT_TRUE(document_reopen::RunRecordBytes(*Doc()) == content);
+    EXPECT_FALSE(Doc()->IsModified());
+
+    // The calculation of the reopened beam is refused, and changes nothing.
+    const int status = Doc()->GetStatusFlags();
+    const std::size_t shownBefore = m_boxes.Calls().size();
+    EXPECT_EQ(CalculateByF9(), 1);
+    EXPECT_EQ(BoxesSince(shownBefore), std::vector<std::string>{kNoExtent});
+    EXPECT_FALSE(Doc()->AreResultsValid(kResultStatics));
+    EXPECT_EQ(Doc()->GetStatusFlags(), status);
+    EXPECT_TRUE(document_reopen::RunRecordBytes(*Doc()) == content);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), 0);
+    EXPECT_FALSE(router.Query(kCmdEditUndo).enabled);
+    const std::string again = Path("again.vxr");
+    m_dialogs.QueueFile(again);
+    ASSERT_TRUE(Command(kCmdFileSaveAs));
+    EXPECT_EQ(saved_document::SavedContent(again), saved_document::SavedContent(changed));
+}
+
+// A calculation that fails says why once, on the real window (F9, its dialog answered OK): the
+// trapezoid of no extent is refused with the input check's own message only, and a calculation
+// asked for neither statics nor deflections (both unticked in the dialog), which makes nothing
+// valid and has no message of its own, with "Kunne ikke utføre beregning." only.
+TEST_F(LoadKindChanges, ACalculationThatFailsSaysWhyOnce) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        const char* via;  // the kind chosen and chosen back before, or null
+        bool statics, deflections;
+        std::vector<std::string> said;
+    } const cases[] = {
+        {"a trapezoid of no extent", "Trapeslast", "Jevn last", true, false, {kNoExtent}},
+        {"nothing asked for",
+         "Trapeslast",
+         nullptr,
+         false,
+         false,
+         {"Kunne ikke utf\u00f8re beregning."}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(MakeBeam(c.kind, "1000", "1", "2000", "3,5")) << c.name;
+        if (c.via != nullptr) {
+            ChooseKind(c.via);
+            ChooseKind(c.kind);
+        }
+        const std::size_t shown = m_boxes.Calls().size();
+        const int dialogs = CalculateByF9([&](CStaBjeBerDial* d) {
+            const std::pair<const char*, bool> ticks[] = {{"staticsCheck", c.statics},
+                                                          {"displacementsCheck", c.deflections}};
+            for (const auto& [name, ticked] : ticks) {
+                auto* box = d->findChild<QCheckBox*>(name);
+                ASSERT_NE(box, nullptr) << name;
+                if (box->isChecked() != ticked) QTest::mouseClick(box, Qt::LeftButton);
+                EXPECT_EQ(box->isChecked(), ticked) << name;
+            }
+        });
+        EXPECT_EQ(dialogs, 1) << c.name;
+        EXPECT_EQ(BoxesSince(shown), c.said) << c.name;
+        EXPECT_FALSE(Doc()->AreResultsValid(kResultStatics)) << c.name;
+        ExitUnasked();
+        ASSERT_TRUE(StartNorwegian()) << c.name;
+    }
 }
 
 }  // namespace

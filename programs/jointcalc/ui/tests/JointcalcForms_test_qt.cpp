@@ -1885,6 +1885,87 @@ TEST_F(JointcalcFormsTest, TheProfileButtonNamesAndFillsThePartWithTheCursor) {
     }
 }
 
+// The profile button is offered only for a part whose kind takes a profile from the tables: with
+// LVL ("Parallellfiner") or a steel plate as part 2, "Velg dette tverrsnitt for tredel 2" is
+// greyed in the bar and in the choice tree's menu once a profile is picked in the tree, and a
+// click on it changes nothing (the document and its undo as they were, no box); with glulam it
+// puts the profile on part 2. The cursor in Del 1 makes it the button of timber part 1 again, and
+// the kind change undone offers it for part 2 again.
+TEST_F(JointcalcFormsTest, TheProfileButtonIsOfferedOnlyForAPartThatTakesTableProfiles) {
+    using namespace formdriving;
+    Start();
+    struct Case {
+        const char* kind;    // chosen for part 2 on the material form
+        const char* cursor;  // the field clicked into before the pick, or null
+        bool undoKind;       // the kind change undone with Ctrl+Z before the geometry form opens
+        const char* named;
+        int part;  // the part the button fills, -1 where it is greyed
+    } const cases[] = {
+        {"Parallellfiner", nullptr, false, "Velg dette tverrsnitt for tredel 2", -1},
+        {"Stålplater", nullptr, false, "Velg dette tverrsnitt for tredel 2", -1},
+        {"Parallellfiner", "part2OverhangEdit", false, "Velg dette tverrsnitt for tredel 2", -1},
+        {"Limtre", nullptr, false, "Velg dette tverrsnitt for tredel 2", 1},
+        {"Parallellfiner", "part1OverhangEdit", false, "Velg dette tverrsnitt for tredel 1", 0},
+        {"Parallellfiner", nullptr, true, "Velg dette tverrsnitt for tredel 2", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.kind) +
+                                 (c.cursor != nullptr ? std::string(" ") + c.cursor : "") +
+                                 (c.undoKind ? " undone" : "");
+        CVxTreForbiDoc* doc = NewActiveDocument();
+        ASSERT_NE(doc, nullptr) << what;
+        CTreForbindelVxRec* run = doc->GetRun();
+        auto* material = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(material, nullptr) << what;
+        Choose(material->GetForm(), "part2MaterialKindCombo", QString::fromUtf8(c.kind));
+        if (c.undoKind) {
+            ASSERT_TRUE(Run(kCmdEditUndo)) << what;
+        }
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr) << what;
+        CTreGeomValgPanel* panel = form->GetPanel();
+        QAction* tool = nullptr;
+        for (QAction* a : panel->GetToolBar()->actions())
+            if (a->property("vxId").toUInt() == kCmdUseProfilForPart2) tool = a;
+        ASSERT_NE(tool, nullptr) << what;
+        if (c.cursor != nullptr) {
+            auto* field = Control<QLineEdit>(form->GetForm(), c.cursor);
+            ASSERT_NE(field, nullptr) << what;
+            form->ensureWidgetVisible(field);
+            QTest::mouseClick(field, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        QTreeWidgetItem* item = FindItem(panel->GetTree(), "45x210");
+        ASSERT_NE(item, nullptr) << what;
+        panel->GetTree()->scrollToItem(item);
+        QTest::mouseClick(panel->GetTree()->viewport(), Qt::LeftButton, {},
+                          panel->GetTree()->visualItemRect(item).center());
+        QApplication::processEvents();
+        EXPECT_EQ(tool->text().toStdString(), c.named) << what;
+        EXPECT_EQ(tool->isEnabled(), c.part >= 0) << what;
+        EXPECT_EQ(Update(kCmdUseProfilForPart2).enabled, c.part >= 0) << what;
+
+        const std::vector<std::uint8_t> before = doc->ContentAsWritten();
+        const int actions = doc->GetUndoList().GetUndoCount();
+        const std::size_t boxes = m_boxes.Calls().size();
+        QWidget* button = panel->GetToolBar()->widgetForAction(tool);
+        ASSERT_NE(button, nullptr) << what;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(m_boxes.Calls().size(), boxes) << what;
+        if (c.part >= 0) {
+            EXPECT_EQ(run->GetSection(c.part)->GetText(TGEOM_NAME), "45x210") << what;
+            EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 1) << what;
+        } else {
+            EXPECT_TRUE(doc->ContentAsWritten() == before) << what;
+            EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions) << what;
+            EXPECT_EQ(run->GetSection(1)->GetProfil(), nullptr) << what;
+        }
+        doc->SetModifiedFlag(false);
+        Run(kCmdFileClose);
+    }
+}
+
 // A profile name typed into a part's profile field links that profile of the open tables, as a
 // pick of it in the choice tree does: the part gets its b and t (and its table kind), in one undo
 // step with the name. A name no table has stays as the part's typed name, b and t as they were.
