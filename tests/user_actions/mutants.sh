@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Plants one-line faults a user would meet (mutants) in a scratch copy of the source, one at a
+# time, and plays the user-action driver's random sequences on the program that should meet each,
+# batch after batch from new seeds, until the driver finds a breach or the mutant's budget of
+# steps is spent. A mutant the driver does not find shows a place where it does not go, or where
+# its invariants do not look.
+#   mutants.sh [budget]   the steps each mutant gets at most (default: each mutant's own below)
+# MUTANTS_SEED=<n> plays the seeds from n on again (printed at the start); USER_ACTIONS_LOCALE sets
+# the settings played under (default nb_NO.UTF-8); VX_JOBS the compile jobs. The copy of HEAD and
+# its build folder are kept under build/mutants, so that a later run builds only what changed.
+# Fails when a mutant was not found, or when a mutant's line is not in its file exactly once.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+budget="${1:-}"
+jobs="${VX_JOBS:-$(nproc)}"
+locale="${USER_ACTIONS_LOCALE:-nb_NO.UTF-8}"
+scratch="$here/build/mutants"
+source_copy="$scratch/src"
+build="$scratch/release"
+
+# The table: each mutant's name, the program whose driver should find it, its budget of steps,
+# the file, the line exactly as it stands there, and the faulty line put in its place. In the
+# order of the programs' builds, the smallest first: each mutant builds only its program.
+names=() programs=() budgets=() files=() lines=() faults=()
+mutant() {
+    names+=("$1") programs+=("$2") budgets+=("$3") files+=("$4") lines+=("$5") faults+=("$6")
+}
+
+# A value the user typed into a grid shows in its column's format, rounded, instead of with the
+# digits that read back as the value held.
+mutant rounded-given-float sectioncalc 3000 framework/data/VxRecord.cpp \
+    '            if (given) return cs.FormatStoredFloat(v, fmt, group, 2);' \
+    '            if (given) return cs.FormatFloat(v, fmt, group, 2);'
+
+# An edit of a record's value leaves the results valid: the old results show for new inputs.
+mutant results-kept-after-edit sectioncalc 3000 framework/data/VxRecord.cpp \
+    '    m_pDocument->MaskStatusFlags(GetKeptStatus(column));' \
+    '    (void)column;'
+
+# Every command runs on what the document held before the text waiting in a field or cell.
+mutant command-skips-typed-input jointcalc 3000 framework/ui/qt/shell/VxCommandRouter.cpp \
+    '    if (target.edit == nullptr && target.grid == nullptr) return true;' \
+    '    return true;'
+
+# An undo (and a roll-back of a refused action) gives back only the newer half of the items the
+# action recorded.
+mutant undo-gives-back-half jointcalc 3000 framework/data/VxUndoList.cpp \
+    '    for (std::size_t i = m_items.size(); i > first; --i) {' \
+    '    for (std::size_t i = m_items.size(); i > first + (m_items.size() - first) / 2; --i) {'
+
+# A support deleted joins its two spans, but the loads of the left one stay on it as it goes.
+mutant load-left-on-joined-span beamcalc 3000 statics/LastKBRec.cpp \
+    '        if (member != left && member != right) continue;' \
+    '        if (member != right) continue;'
+
+# A material kind picked drops the gamma_M the user typed for the new kind's own, unsaid.
+mutant kind-drops-typed-gamma beamcalc 3000 timber/TreMatEuroRec.cpp \
+    '        if (m_keepsTypedGammaM) ChangeFloat(typed, 0, nullptr, TREMAT_GAMMA_M);' \
+    '        (void)typed;'
+
+# The copy stands on HEAD with every mutant's line as it is there; a line that changed since the
+# table was written fails the run before anything is built.
+prepare_copy() {
+    mkdir -p "$scratch"
+    if [ -d "$source_copy/.git" ]; then
+        git -C "$source_copy" fetch -q "$here" HEAD
+        git -C "$source_copy" checkout -q --force --detach FETCH_HEAD
+    else
+        git clone -q --shared "$here" "$source_copy"
+        git -C "$source_copy" checkout -q --detach "$(git -C "$here" rev-parse HEAD)"
+    fi
+    local i count
+    for i in "${!names[@]}"; do
+        count=$(grep -cxF -- "${lines[$i]}" "$source_copy/${files[$i]}" || true)
+        if [ "$count" -ne 1 ]; then
+            echo "mutant ${names[$i]}: its line is in ${files[$i]} $count times, not once:" >&2
+            echo "${lines[$i]}" >&2
+            exit 2
+        fi
+    done
+}
+
+# Configured as build/release is, with ccache where there is one, so that the rebuild after
+# each mutant and each run after the first are quick.
+configure() {
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    [ -f "$build/build.ninja" ] && return 0
+    cmake -S "$source_copy" -B "$build" -G Ninja -DVX_WARNINGS_AS_ERRORS=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >"$scratch/configure.log"
+}
+
+# Puts mutant i's fault in the place of its line; restore gives the file back.
+plant() {
+    local i="$1" file="$source_copy/${files[$1]}"
+    LINE="${lines[$i]}" FAULT="${faults[$i]}" awk \
+        '$0 == ENVIRON["LINE"] { print ENVIRON["FAULT"]; next } { print }' "$file" >"$file.mutant"
+    mv "$file.mutant" "$file"
+}
+restore() {
+    git -C "$source_copy" checkout -q -- "${files[$1]}"
+}
+
+seed="${MUTANTS_SEED:-$((RANDOM * 32768 + RANDOM))}"
+batch_seed="$seed"
+
+# Plays mutant i's program in batches until a breach is found or the budget is spent; prints
+# the outcome, and fails when nothing was found.
+hunt() {
+    local i="$1" name="${names[$1]}" program="${programs[$1]}"
+    local steps=0 limit="${budget:-${budgets[$1]}}" taken script invariant
+    local found="$scratch/found-$name" log="$scratch/$name.log"
+    while [ "$steps" -lt "$limit" ]; do
+        rm -rf "$found"
+        mkdir -p "$found" "$scratch/tmp"
+        batch_seed=$((batch_seed + 1))
+        # Without shrinking, the steps counted end at the breach.
+        if (cd "$build" && QT_QPA_PLATFORM=offscreen LC_ALL="$locale" TMPDIR="$scratch/tmp" \
+            RC_PARAMS="seed=$batch_seed noshrink=1 max_success=20 max_size=100" \
+            USER_ACTIONS_FOUND="$found" "bin/${program}_user_actions_tests" \
+            --gtest_filter='*RandomUserActions*') >"$log" 2>&1; then
+            taken=$(sed -n "s/^$program: [0-9]* sequences, \([0-9]*\) steps$/\1/p" "$log")
+            if [ "${taken:-0}" -eq 0 ]; then
+                echo "mutant $name: a batch that took no step (log: $log)"
+                return 1
+            fi
+            steps=$((steps + taken))
+            continue
+        fi
+        taken=$(sed -n "s/^$program: [0-9]* sequences, \([0-9]*\) steps$/\1/p" "$log")
+        script="$(find "$found" -name '*.steps' | head -n 1)"
+        if [ -z "$taken" ] || [ -z "$script" ]; then
+            # A crash ends the test before its count and its sequence: found too, the steps of
+            # the batch it ended not counted.
+            echo "mutant $name: found after $steps steps and a batch that failed without a" \
+                "sequence kept (a crash?; seed $batch_seed, log: $log)"
+            return 0
+        fi
+        steps=$((steps + taken))
+        invariant="$(sed -n '1s/^# [^:]*: \(.*\), broken at step [0-9]*:$/\1/p' "$script")"
+        echo "mutant $name: found after $steps steps ($invariant)"
+        echo "    $(sed -n '2s/^# //p' "$script")"
+        echo "    seed $batch_seed; the sequence: $script"
+        return 0
+    done
+    echo "mutant $name: NOT found within $steps steps"
+    return 1
+}
+
+trap 'git -C "$source_copy" checkout -q -- . 2>/dev/null || true' EXIT
+prepare_copy
+configure
+echo "mutants: ${#names[@]} in $source_copy at $(git -C "$source_copy" rev-parse --short HEAD)," \
+    "seeds from $seed on (MUTANTS_SEED=$seed plays them again)"
+missed=0
+for i in "${!names[@]}"; do
+    plant "$i"
+    if ! cmake --build "$build" -j "$jobs" --target "${programs[$i]}_user_actions_tests" \
+        >"$scratch/build.log" 2>&1; then
+        tail -n 30 "$scratch/build.log"
+        echo "mutant ${names[$i]}: does not build (log: $scratch/build.log)"
+        missed=$((missed + 1))
+    elif ! hunt "$i"; then
+        missed=$((missed + 1))
+    fi
+    restore "$i"
+done
+[ "$missed" -eq 0 ]
