@@ -57,9 +57,10 @@ mutant command-skips-typed-input jointcalc 3000 'a command follows the text type
     '    return true;'
 
 # An undo (and a roll-back of a refused action) gives back only the newer half of the items the
-# action recorded.
+# action recorded: a value without what was derived from it, among others.
 mutant undo-gives-back-half jointcalc 3000 \
-    'a round trip gives back what it set out from|modified exactly when it differs from its file' \
+    'a round trip gives back what it set out from|modified exactly when it differs from its file'\
+'|derived inputs follow their sources' \
     framework/data/VxUndoList.cpp \
     '    for (std::size_t i = m_items.size(); i > first; --i) {' \
     '    for (std::size_t i = m_items.size(); i > first + (m_items.size() - first) / 2; --i) {'
@@ -147,6 +148,11 @@ breaks_without_mutant() {
     fi
 }
 
+# Whether the invariant is one of those that look where mutant i is.
+looks_there() {
+    tr '|' '\n' <<<"${looks[$1]}" | grep -qxF -- "$2"
+}
+
 seed="${MUTANTS_SEED:-$((RANDOM * 32768 + RANDOM))}"
 batch_seed="$seed"
 
@@ -188,7 +194,7 @@ hunt() {
             steps=$((steps + taken))
             invariant="$(sed -n '1s/^# [^:]*: \(.*\), broken at step [0-9]*:$/\1/p' "$script")"
         fi
-        if { [ -n "$invariant" ] && ! grep -qxF -- "$invariant" <(tr '|' '\n' <<<"${looks[$i]}"); } ||
+        if { [ -n "$invariant" ] && ! looks_there "$i" "$invariant"; } ||
             { [ -f "$script" ] && breaks_without_mutant "$program" "$script" "$invariant"; }; then
             # Known from now on (by its signature, where it has one), as the program's open
             # findings are.
