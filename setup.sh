@@ -24,6 +24,12 @@
 #                                        build instead, where a step that keeps the user waiting
 #                                        over 2 s is a finding too; USER_ACTIONS_COMMIT_SEEDS=1
 #                                        takes each batch's seed from the commit instead
+#   ./setup.sh mutants [budget]          plant each one-line fault of the user-action driver's
+#                                        mutant table in a copy of HEAD (under build/mutants)
+#                                        and play the program's random user actions on it until
+#                                        the driver finds it or the budget of steps (default
+#                                        each mutant's own) is spent; fails when a mutant was not
+#                                        found
 # VX_JOBS sets how many compile jobs and tests run at once (default: the number of processors).
 # Safe to run again: packages already present are not touched, builds are incremental.
 set -euo pipefail
@@ -331,8 +337,12 @@ case "$mode" in
         exec "$here/build/fuzz/bin/${target}_fuzzer" -max_total_time="$seconds" -dict="$dict" \
             "$corpus" "$seeds"
         ;;
+    mutants)
+        VX_JOBS="$jobs" exec "$here/tests/user_actions/mutants.sh" "$@"
+        ;;
     *)
-        echo "usage: $0 {run [program]|test [release]|build|fuzz [name|all|user_actions] [seconds]}" >&2
+        echo "usage: $0 {run [program]|test [release]|build|fuzz [name|all|user_actions]" \
+            "[seconds]|mutants [budget]}" >&2
         exit 2
         ;;
 esac
