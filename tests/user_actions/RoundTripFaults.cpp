@@ -147,15 +147,27 @@ private:
     }
 };
 
+// The form shown, its click the trial's first step, and its number fields; the trial not taken
+// where the form or two number fields are missing.
+std::vector<QLineEdit*> ShowNumberFields(CUserActionDriver& driver, const std::string& form,
+                                         PlantedTrial& trial) {
+    const std::optional<UserStep> show = ClickItem(driver, form);
+    if (!show) {
+        trial.notTaken = "no tree item \"" + form + "\"";
+        return {};
+    }
+    trial.unplanted = driver.Take(*show);
+    std::vector<QLineEdit*> fields = NumberFields(driver);
+    if (fields.size() < 2) trial.notTaken = "fewer than two number fields on \"" + form + "\"";
+    return fields;
+}
+
 }  // namespace
 
 PlantedTrial UndoThatRecordsHalf(CUserActionDriver& driver, const std::string& form) {
     PlantedTrial trial;
-    const std::optional<UserStep> show = ClickItem(driver, form);
-    if (!show) return {{}, {}, "no tree item \"" + form + "\""};
-    trial.unplanted = driver.Take(*show);
-    std::vector<QLineEdit*> fields = NumberFields(driver);
-    if (fields.size() < 2) return {{}, {}, "fewer than two number fields on \"" + form + "\""};
+    std::vector<QLineEdit*> fields = ShowNumberFields(driver, form, trial);
+    if (!trial.notTaken.empty()) return {{}, {}, trial.notTaken};
     UserStep all;
     all.kind = StepKind::UndoRedoAll;
     if (!trial.unplanted)
@@ -176,11 +188,8 @@ PlantedTrial UndoThatRecordsHalf(CUserActionDriver& driver, const std::string& f
 PlantedTrial UndoThatLeavesAValueChanged(CUserActionDriver& driver, const std::string& form,
                                          bool redo) {
     PlantedTrial trial;
-    const std::optional<UserStep> show = ClickItem(driver, form);
-    if (!show) return {{}, {}, "no tree item \"" + form + "\""};
-    trial.unplanted = driver.Take(*show);
-    std::vector<QLineEdit*> fields = NumberFields(driver);
-    if (fields.size() < 2) return {{}, {}, "fewer than two number fields on \"" + form + "\""};
+    std::vector<QLineEdit*> fields = ShowNumberFields(driver, form, trial);
+    if (!trial.notTaken.empty()) return {{}, {}, trial.notTaken};
     const auto step = [](StepKind kind, const std::string& how) {
         UserStep taken;
         taken.kind = kind;
