@@ -1,6 +1,9 @@
 // The file and window steps: a new document, undo and redo (one or all), the calculation, save,
 // close and reopen, the menus' commands, printing, Save As, the recent files, and the windows.
+#include <QAction>
 #include <QApplication>
+#include <QTest>
+#include <QToolBar>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxUndoList.h"
@@ -8,12 +11,124 @@
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxToolBar.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "framework/ui/qt/tree/VxTreeWidget.h"
 #include "tests/user_actions/DriverWidgets.h"
+#include "tests/user_actions/MenuPaths.h"
 #include "tests/user_actions/StepFamilies.h"
 
 namespace user_actions {
+namespace {
+
+// How a single undo or redo is given, beside the command given where the focus is (a script's
+// plain "undo"): with its key, from the Edit menu, or with the main tool bar's button.
+constexpr const char* kFromMenu = "the menu";
+constexpr const char* kFromToolBar = "the tool bar";
+
+const char* UndoKeyOf(StepKind kind) {
+    return kind == StepKind::Undo ? "Ctrl+Z" : "Ctrl+Y";
+}
+
+unsigned UndoCommandOf(StepKind kind) {
+    return kind == StepKind::Undo ? kCmdEditUndo : kCmdEditRedo;
+}
+
+// "undo", "undo with Ctrl+Z", "undo from the menu", "undo from the tool bar"; likewise redo.
+std::string UndoOrRedoLine(const UserStep& step) {
+    const std::string word = step.kind == StepKind::Undo ? "undo" : "redo";
+    if (step.command == kFromMenu || step.command == kFromToolBar)
+        return word + " from " + step.command;
+    if (step.command == UndoKeyOf(step.kind)) return word + " with " + step.command;
+    return word;
+}
+
+LineRead ReadUndoOrRedo(LineReader& in, UserStep& step) {
+    if (!in.Take(step.kind == StepKind::Undo ? "undo" : "redo")) return LineRead::NotThis;
+    if (in.Take("with")) {
+        if (!in.Take(UndoKeyOf(step.kind))) return LineRead::Malformed;
+        step.command = UndoKeyOf(step.kind);
+    } else if (in.Take("from")) {
+        if (in.TakeAll({"the", "menu"}))
+            step.command = kFromMenu;
+        else if (in.TakeAll({"the", "tool", "bar"}))
+            step.command = kFromToolBar;
+        else
+            return LineRead::Malformed;
+    }
+    return LineRead::Read;
+}
+
+// The main tool bar's button of the command, where the bar shows it; null for none.
+QWidget* ToolBarButton(CVxMDIFrameWnd& main, unsigned id, QAction** action = nullptr) {
+    QToolBar* bar = main.GetToolBar();
+    if (bar == nullptr || !bar->isVisible()) return nullptr;
+    for (QAction* each : bar->actions()) {
+        QWidget* button = bar->widgetForAction(each);
+        if (each->property("vxId").toUInt() != id || button == nullptr || !button->isVisible())
+            continue;
+        if (action != nullptr) *action = each;
+        return button;
+    }
+    return nullptr;
+}
+
+int UndoOrRedoCount(StepKind kind, CPxtDocument* document) {
+    if (document == nullptr) return 0;
+    const CVxUndoList& undo = document->GetUndoList();
+    return kind == StepKind::Undo ? undo.GetUndoCount() : undo.GetRedoCount();
+}
+
+}  // namespace
+
+UserStep StepFamilies::UndoOrRedo(CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+    // Where the document in front has nothing to take back (or again), the user goes to a
+    // window whose document has.
+    if (UndoOrRedoCount(step.kind, d.ActiveDocument()) == 0) {
+        const std::vector<CVxMDIChildWnd*> windows = d.Main().GetListedChildren();
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            if (UndoOrRedoCount(step.kind, windows[i]->GetDocument()) > 0) {
+                UserStep go;
+                go.kind = StepKind::SwitchWindow;
+                go.row = static_cast<int>(i) + 1;
+                return go;
+            }
+    }
+    const char* ways[] = {UndoKeyOf(step.kind), kFromMenu, kFromToolBar};
+    step.command = ways[choice.pick % 3];
+    if (step.command == kFromToolBar &&
+        ToolBarButton(d.Main(), UndoCommandOf(step.kind)) == nullptr)
+        step.command = UndoKeyOf(step.kind);
+    return step;
+}
+
+void StepFamilies::PlayUndoOrRedo(CUserActionDriver& d, const UserStep& step, Played&) {
+    const unsigned id = UndoCommandOf(step.kind);
+    if (step.command.empty()) {
+        d.Run(id);
+    } else if (step.command == kFromMenu) {
+        // A greyed entry is seen and not taken.
+        const std::string path = MenuPathOf(d.Main(), id);
+        if (!path.empty()) ChooseMenuPath(d.Main(), path);
+    } else if (step.command == kFromToolBar) {
+        QAction* action = nullptr;
+        QWidget* button = ToolBarButton(d.Main(), id, &action);
+        if (button == nullptr) return d.NotFound("the tool bar's button " + step.command);
+        if (!action->isEnabled()) return;
+        d.Main().activateWindow();
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        // The key goes where the focus is (a field takes back its own typing first), else to
+        // the window in front.
+        QWidget* to = QApplication::focusWidget();
+        if (to == nullptr) to = d.ActiveChild();
+        if (to == nullptr) to = &d.Main();
+        QTest::keyClick(to, step.kind == StepKind::Undo ? Qt::Key_Z : Qt::Key_Y,
+                        Qt::ControlModifier);
+    }
+    QApplication::processEvents();
+    LetTheProgramIdle();
+}
 
 UserStep StepFamilies::AsChosen(CUserActionDriver&, const ActionChoice&, UserStep step) {
     return step;
@@ -65,14 +180,8 @@ std::vector<StepHandler> StepFamilies::FileAndWindow() {
              return step;
          },
          [](CUserActionDriver& d, const UserStep&, Played&) { d.Run(kCmdFileNew); }, false},
-        command(
-            StepKind::Undo, [](const UserStep&) -> std::string { return "undo"; },
-            [](LineReader& in, UserStep&) { return ReadWords(in, {"undo"}); },
-            [](CUserActionDriver& d, const UserStep&, Played&) { d.Run(kCmdEditUndo); }),
-        command(
-            StepKind::Redo, [](const UserStep&) -> std::string { return "redo"; },
-            [](LineReader& in, UserStep&) { return ReadWords(in, {"redo"}); },
-            [](CUserActionDriver& d, const UserStep&, Played&) { d.Run(kCmdEditRedo); }),
+        {StepKind::Undo, UndoOrRedoLine, ReadUndoOrRedo, UndoOrRedo, PlayUndoOrRedo},
+        {StepKind::Redo, UndoOrRedoLine, ReadUndoOrRedo, UndoOrRedo, PlayUndoOrRedo},
         command(
             StepKind::UndoRedoAll,
             [](const UserStep&) -> std::string { return "undo all and redo all"; },
@@ -235,6 +344,8 @@ std::vector<RoundTrip> CUserActionDriver::PlayUndoRedoAll() {
             QApplication::processEvents();
             LetTheProgramIdle();
         }
+    // Each single undo and redo on the way is judged as one step's would be.
+    StateOf(document);
     const CVxUndoList& undo = document->GetUndoList();
     const int count = undo.GetUndoCount();
     std::vector<RoundTrip> trips;
@@ -251,6 +362,7 @@ std::vector<RoundTrip> CUserActionDriver::PlayUndoRedoAll() {
         Run(kCmdEditUndo);
         LetTheProgramIdle();
         if (ActiveDocument() != document) return trips;
+        StateOf(document);
         if (fileState != m_fileState.end() && trips.empty() &&
             fileState->second ==
                 std::pair<int, const void*>(undo.GetUndoCount(), undo.PeekUndo())) {
@@ -267,6 +379,7 @@ std::vector<RoundTrip> CUserActionDriver::PlayUndoRedoAll() {
         Run(kCmdEditRedo);
         LetTheProgramIdle();
         if (ActiveDocument() != document) return trips;
+        StateOf(document);
     }
     redo.back = ContentOf(document);
     trips.push_back(redo);

@@ -72,6 +72,8 @@ const char* NameOf(Invariant invariant) {
             return "two windows on one document show the same inputs";
         case Invariant::ProfilePickedIsHeld:
             return "the profile picked is the one the section holds";
+        case Invariant::UndoGivesBackContent:
+            return "an undo gives back the content before its action, a redo the content after it";
     }
     return "";
 }

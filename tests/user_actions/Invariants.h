@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@ enum class Invariant {
     ClickGivesFocus,
     WindowsOfOneDocumentAgree,  // checked in WindowsOfOneDocument.h
     ProfilePickedIsHeld,        // checked in ProfileChoice.h
+    UndoGivesBackContent,       // checked in UndoContents.h
 };
 const char* NameOf(Invariant invariant);
 
@@ -55,6 +57,10 @@ struct UndoMark {
     int redoCount = 0;
     const void* lastUndo = nullptr;
     const void* lastRedo = nullptr;
+    // The states of the document the newest action of each stack leads to (0 for none): an
+    // undo's inverse on the redo stack keeps the state of the action it took back.
+    std::uint64_t undoState = 0;
+    std::uint64_t redoState = 0;
     bool operator==(const UndoMark&) const = default;
 };
 

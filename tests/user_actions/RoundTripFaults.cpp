@@ -147,15 +147,27 @@ private:
     }
 };
 
+// The form shown, its click the trial's first step, and its number fields; the trial not taken
+// where the form or two number fields are missing.
+std::vector<QLineEdit*> ShowNumberFields(CUserActionDriver& driver, const std::string& form,
+                                         PlantedTrial& trial) {
+    const std::optional<UserStep> show = ClickItem(driver, form);
+    if (!show) {
+        trial.notTaken = "no tree item \"" + form + "\"";
+        return {};
+    }
+    trial.unplanted = driver.Take(*show);
+    std::vector<QLineEdit*> fields = NumberFields(driver);
+    if (fields.size() < 2) trial.notTaken = "fewer than two number fields on \"" + form + "\"";
+    return fields;
+}
+
 }  // namespace
 
 PlantedTrial UndoThatRecordsHalf(CUserActionDriver& driver, const std::string& form) {
     PlantedTrial trial;
-    const std::optional<UserStep> show = ClickItem(driver, form);
-    if (!show) return {{}, {}, "no tree item \"" + form + "\""};
-    trial.unplanted = driver.Take(*show);
-    std::vector<QLineEdit*> fields = NumberFields(driver);
-    if (fields.size() < 2) return {{}, {}, "fewer than two number fields on \"" + form + "\""};
+    std::vector<QLineEdit*> fields = ShowNumberFields(driver, form, trial);
+    if (!trial.notTaken.empty()) return {{}, {}, trial.notTaken};
     UserStep all;
     all.kind = StepKind::UndoRedoAll;
     if (!trial.unplanted)
@@ -171,6 +183,66 @@ PlantedTrial UndoThatRecordsHalf(CUserActionDriver& driver, const std::string& f
         return {v, {}, {}};
     trial.planted = driver.Take(all);
     return trial;
+}
+
+PlantedTrial UndoThatLeavesAValueChanged(CUserActionDriver& driver, const std::string& form,
+                                         bool redo) {
+    PlantedTrial trial;
+    std::vector<QLineEdit*> fields = ShowNumberFields(driver, form, trial);
+    if (!trial.notTaken.empty()) return {{}, {}, trial.notTaken};
+    const auto step = [](StepKind kind, const std::string& how) {
+        UserStep taken;
+        taken.kind = kind;
+        taken.command = how;
+        return taken;
+    };
+    const UserStep undo = step(StepKind::Undo, "Ctrl+Z");
+    const UserStep redoStep = step(StepKind::Redo, "the menu");
+    if (trial.unplanted) return trial;
+    // Each way moves the history by one action: what the check judges is an undo or redo.
+    const std::vector<UserStep> ways = {Typed(fields[0], Another(fields[0], 1)),
+                                        undo,
+                                        redoStep,
+                                        step(StepKind::Undo, "the tool bar"),
+                                        step(StepKind::Redo, "Ctrl+Y"),
+                                        step(StepKind::Undo, "the menu"),
+                                        step(StepKind::Redo, "the tool bar")};
+    const CVxUndoList& history = driver.ActiveDocument()->GetUndoList();
+    const int first = history.GetUndoCount();
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        if ((trial.unplanted = driver.Take(ways[i]))) return trial;
+        if (history.GetUndoCount() != first + (i % 2 == 0 ? 1 : 0))
+            return {{}, {}, ToLine(ways[i]) + " did not move the history by one action"};
+    }
+    fields = NumberFields(driver);
+    if (fields.size() < 2) return {{}, {}, "the number fields went"};
+    if (auto v = TakeAll(driver, {Typed(fields[0], Another(fields[0], 2))})) return {v, {}, {}};
+    if (redo)
+        if (auto v = driver.Take(undo)) return {v, {}, {}};
+    QPointer<QLineEdit> other(fields[1]);
+    CPxtDocument* document = driver.ActiveDocument();
+    trial.planted = driver.TakePlanted(redo ? redoStep : undo, [&] {
+        if (other && document != nullptr) WriteBehindTheHistory(other, *document);
+    });
+    return trial;
+}
+
+void ExpectEachUndoAndRedoCatchesAWrongContent(CProgramUnderTest& program,
+                                               const std::string& form) {
+    for (const bool redo : {false, true}) {
+        const char* fault = redo ? "a redo that leaves another value changed"
+                                 : "an undo that leaves another value changed";
+        CUserActionDriver driver(program);
+        const PlantedTrial trial = UndoThatLeavesAValueChanged(driver, form, redo);
+        ASSERT_EQ(trial.notTaken, "") << fault;
+        EXPECT_FALSE(trial.unplanted.has_value())
+            << fault << ", without the fault: " << trial.unplanted->what;
+        ASSERT_TRUE(trial.planted.has_value()) << fault << ": not caught";
+        EXPECT_EQ(trial.planted->invariant, Invariant::UndoGivesBackContent)
+            << fault << ": " << trial.planted->what;
+        EXPECT_EQ(trial.planted->kind, redo ? "redo" : "undo")
+            << fault << ": " << trial.planted->what;
+    }
 }
 
 PlantedTrial CopyThatRounds(CUserActionDriver& driver, const std::string& form, int grid,

@@ -43,6 +43,19 @@ PlantedTrial ReopenWithOtherValueOnHiddenForm(CUserActionDriver& driver, const s
 // chosen back, the other input stays changed.
 PlantedTrial PickThatChangesAnotherValue(CUserActionDriver& driver, const std::string& form);
 
+// A single undo (or redo, `redo`) that leaves another input of `form` changed, as an undo action
+// that put back one value too few or one too many would: a number typed into a field, then
+// undone and redone by key, menu and tool bar without the fault; then, after another number, the
+// undo (or the undo and the redo) with the other input written past the history.
+PlantedTrial UndoThatLeavesAValueChanged(CUserActionDriver& driver, const std::string& form,
+                                         bool redo);
+
+// Each undo and redo trial above on the form `form` (a form with two number fields or more), each
+// with a driver of its own: the steps keep every invariant without the fault, and the single
+// undo's check catches the fault, naming the undo or the redo. Reports what failed through
+// GoogleTest.
+void ExpectEachUndoAndRedoCatchesAWrongContent(CProgramUnderTest& program, const std::string& form);
+
 // Where a program's round-trip trials take place, by the captions of its forms in the tree: a
 // form with number fields and a list (`material`), the form of a grid copied and pasted back
 // (`grid`, its place `gridPlace` and a column `column` of numbers), and another form (`other`)

@@ -50,6 +50,23 @@ std::string FirstDifference(const std::string& from, const std::string& back) {
            Excerpt(back, start) + "\" after";
 }
 
+std::string WithStatusWordOf(const std::string& from, const std::string& back, std::int32_t was,
+                             std::int32_t is) {
+    const auto word = [](std::int32_t flags) {
+        std::string bytes;
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>((static_cast<std::uint32_t>(flags) >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    const auto differ = std::mismatch(from.begin(), from.end(), back.begin(), back.end());
+    const auto first = static_cast<std::size_t>(differ.first - from.begin());
+    // The word begins at most three bytes before the first that differs.
+    for (std::size_t at = first < 3 ? 0 : first - 3; at <= first; ++at)
+        if (from.compare(at, 4, word(was)) == 0 && back.compare(at, 4, word(is)) == 0)
+            return back.substr(0, at) + word(was) + back.substr(std::min(back.size(), at + 4));
+    return back;
+}
+
 std::optional<FileState> FollowFileState(std::optional<FileState> known,
                                          const DocumentState* previous, const DocumentState& now) {
     if (now.content == now.reference) return FileState{now.undo.undoCount, now.undo.lastUndo};

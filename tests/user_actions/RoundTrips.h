@@ -4,6 +4,7 @@
 // driver saw at each end of a trip, and the verdict over it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +41,13 @@ std::optional<Violation> RoundTripsComeBack(const std::vector<RoundTrip>& trips)
 
 // Where two contents first differ, for a message: the byte's place and a few bytes of each.
 std::string FirstDifference(const std::string& from, const std::string& back);
+
+// `back` with the document's status word as `from` holds it, where the two first differ in that
+// word (`was` in `from`, `is` in `back`, written as a save writes it: four bytes, the lowest
+// first); else `back` as it is. A pick that leaves the results not calculated shows it on every
+// result ("Ikke beregnet"): no silent change of the document.
+std::string WithStatusWordOf(const std::string& from, const std::string& back, std::int32_t was,
+                             std::int32_t is);
 
 // Where a document's undo history stood when its content was last its file's: the number of
 // actions to undo and the newest of them. Undoing back there must give the file's content.

@@ -42,6 +42,11 @@ struct StepFamilies {
     static UserStep AsChosen(CUserActionDriver& driver, const ActionChoice& choice, UserStep step);
     // A step of the places beyond the forms (UserActionPlaces.cpp), or elsewhere.
     static UserStep ToPlace(CUserActionDriver& driver, const ActionChoice& choice, UserStep step);
+    // A single undo or redo (UserStep::command says how it is given), taken in a window whose
+    // document has an action to take back or again: the active one, else one switched to.
+    static UserStep UndoOrRedo(CUserActionDriver& driver, const ActionChoice& choice,
+                               UserStep step);
+    static void PlayUndoOrRedo(CUserActionDriver& driver, const UserStep& step, Played& played);
     // The step's kind played through the driver's own player of the places.
     static void PlayPlace(CUserActionDriver& driver, const UserStep& step, Played& played);
 };

@@ -430,6 +430,7 @@ std::vector<RoundTrip> CUserActionDriver::PlayChooseBack(const UserStep& step) {
     trip.where =
         "list " + step.target + ": \"" + step.text + "\" and back to \"" + back.text + "\"";
     trip.from = ContentOf(document);
+    const int status = document->GetStatusFlags();
     const std::size_t told = m_shown.size();
     UserStep there = step;
     there.kind = StepKind::Choose;
@@ -440,6 +441,9 @@ std::vector<RoundTrip> CUserActionDriver::PlayChooseBack(const UserStep& step) {
     LetTheProgramIdle();
     if (ActiveDocument() != document) return {};
     trip.back = ContentOf(document);
+    // Results the picks left not calculated say so on the screen; the inputs must come back.
+    if (const int now = document->GetStatusFlags(); now != status && (now & ~status) == 0)
+        trip.back = WithStatusWordOf(trip.from, trip.back, status, now);
     for (std::size_t i = told; i < m_shown.size(); ++i) trip.told.push_back(m_shown[i].text);
     return {trip};
 }

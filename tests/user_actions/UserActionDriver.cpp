@@ -36,6 +36,7 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/VxRecord.h"
+#include "framework/data/VxUndoList.h"
 #include "framework/data/tests/saved_document.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxControlSource.h"
@@ -220,6 +221,40 @@ std::string CUserActionDriver::Reference(CPxtDocument* document) {
     return m_made[document];
 }
 
+DocumentState CUserActionDriver::StateOf(CPxtDocument* document) {
+    DocumentState state;
+    state.document = document;
+    state.title = "\"" + document->GetTitle() + "\"";
+    state.path = document->GetPathName();
+    state.table = IsTableDocument(Main(), document);
+    // The content as the modified flag compares it, written in memory: seeing saves nothing and
+    // leaves the document as the user's work left it.
+    state.content = ContentOf(document);
+    state.modified = document->IsModified();
+    // A document seen for the first time without a file is as it was made, unless it says
+    // modified already: one step made it and changed it (a new user profile in a table it made),
+    // and what it was made with is known only once it says unmodified.
+    if (document->GetPathName().empty()) {
+        const auto made = m_made.find(document);
+        if (made == m_made.end())
+            m_made[document] = state.modified ? kMadeUnknown : state.content;
+        else if (made->second == kMadeUnknown && !state.modified)
+            made->second = state.content;
+    }
+    state.reference = Reference(document);
+    CVxUndoList& undo = document->GetUndoList();
+    state.undo = {undo.GetUndoCount(),
+                  undo.GetRedoCount(),
+                  undo.PeekUndo(),
+                  undo.PeekRedo(),
+                  undo.PeekUndo() != nullptr ? undo.PeekUndo()->GetState() : 0,
+                  undo.PeekRedo() != nullptr ? undo.PeekRedo()->GetState() : 0};
+    // Every look at the document follows its undo history's contents, a single undo or redo
+    // judged wherever it came from.
+    m_undoContents.Follow(state);
+    return state;
+}
+
 Observation CUserActionDriver::Observe() {
     Observation seen;
     seen.activeDocument = ActiveDocument();
@@ -229,29 +264,7 @@ Observation CUserActionDriver::Observe() {
         for (const auto& owned : docTemplate->GetDocuments()) {
             CPxtDocument* document = owned.get();
             present.insert(document);
-            DocumentState state;
-            state.document = document;
-            state.title = "\"" + document->GetTitle() + "\"";
-            state.path = document->GetPathName();
-            state.table = IsTableDocument(Main(), document);
-            // The content as the modified flag compares it, written in memory: seeing saves
-            // nothing and leaves the document as the user's work left it.
-            state.content = ContentOf(document);
-            state.modified = document->IsModified();
-            // A document seen for the first time without a file is as it was made, unless it
-            // says modified already: one step made it and changed it (a new user profile in a
-            // table it made), and what it was made with is known only once it says unmodified.
-            if (document->GetPathName().empty()) {
-                const auto made = m_made.find(document);
-                if (made == m_made.end())
-                    m_made[document] = state.modified ? kMadeUnknown : state.content;
-                else if (made->second == kMadeUnknown && !state.modified)
-                    made->second = state.content;
-            }
-            state.reference = Reference(document);
-            CVxUndoList& undo = document->GetUndoList();
-            state.undo = {undo.GetUndoCount(), undo.GetRedoCount(), undo.PeekUndo(),
-                          undo.PeekRedo()};
+            DocumentState state = StateOf(document);
             const auto known = m_fileState.find(document);
             const auto previous = m_lastSeen.find(document);
             const std::optional<FileState> fileState = FollowFileState(
@@ -265,6 +278,7 @@ Observation CUserActionDriver::Observe() {
             seen.documents.push_back(std::move(state));
         }
     }
+    m_undoContents.KeepOnly({present.begin(), present.end()});
     // A document closed: its address may come again for another.
     for (auto made = m_made.begin(); made != m_made.end();)
         made = present.count(made->first) != 0 ? std::next(made) : m_made.erase(made);
@@ -470,6 +484,7 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     if (auto v = GeometryEditsKeepLoads(before, after)) return v;
     if (auto v = CommandsFollowTypedText(played.typedCommand, before, after)) return v;
     if (auto v = RoundTripsComeBack(played.roundTrips)) return v;
+    if (auto v = m_undoContents.TakeBreach()) return v;
     if (played.profilePick) {
         // What the records hold now, whatever came between the pick and this look.
         ProfilePick pick = *played.profilePick;

@@ -24,6 +24,7 @@
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/RoundTrips.h"
 #include "tests/user_actions/StuckStepGuard.h"
+#include "tests/user_actions/UndoContents.h"
 #include "tests/user_actions/UserStep.h"
 #include "tests/user_actions/WindowsOfOneDocument.h"
 
@@ -181,6 +182,8 @@ private:
     std::vector<RoundTrip> PlayUndoRedoAll();
     // The document's content as the modified flag compares it: a save's, without the header.
     std::string ContentOf(CPxtDocument* document);
+    // The document as seen now, its undo history's contents followed (UndoContents.h).
+    DocumentState StateOf(CPxtDocument* document);
     // The inputs of every form visited in the document since it was opened or made (its tree
     // items clicked again in turn), each by its caption and where it is shown; the form shown
     // before is shown again.
@@ -230,6 +233,8 @@ private:
     // (the number of actions to undo and the newest of them): undoing back there must give the
     // file's content again.
     std::map<const CPxtDocument*, FileState> m_fileState;
+    // The content at each place of each document's undo history, as far as it was seen.
+    CUndoContents m_undoContents;
     // Each document as the last observation saw it (FollowFileState).
     std::map<const CPxtDocument*, DocumentState> m_lastSeen;
     // The captions of the tree items clicked in each document since it was opened or made.

@@ -22,8 +22,8 @@ enum class StepKind {
     Press,          // press <key>
     InsertRow,      // insert row at <row> of grid <n>
     DeleteRow,      // delete row <row> of grid <n>
-    Undo,           // undo
-    Redo,           // redo
+    Undo,           // undo [with Ctrl+Z | from the menu | from the tool bar]
+    Redo,           // redo [with Ctrl+Y | from the menu | from the tool bar]
     ClickTreeItem,  // click tree item <n> "<caption>"
     Calculate,      // calculate | calculate with sizing
     Save,           // save
@@ -98,7 +98,8 @@ struct UserStep {
     // click (it keeps its place across the drawing in row and down it in column); Wheel: turned
     // down.
     bool option = false;
-    // TypeFieldThen, TypeCellThen: one of TypedTextCommands().
+    // TypeFieldThen, TypeCellThen: one of TypedTextCommands(); Undo, Redo: how it is given (the
+    // key, "the menu", "the tool bar"; empty: the command where the focus is).
     std::string command;
     // CopyPasteBack: the block's last cell.
     int lastRow = 0;

@@ -77,6 +77,29 @@ TEST(RoundTrips, TheDifferenceNamesItsPlaceAndBothSides) {
     EXPECT_EQ(FirstDifference("abc", "ab"), "first at byte 2 of 3/2: \"abc\" then, \"ab\" after");
 }
 
+// A status word that only lost its results bits is put aside where it is the first difference.
+TEST(RoundTrips, AStatusWordThatLostResultsIsPutAsideOnlyWhereItIsTheFirstDifference) {
+    // An empty comment (its length, 0), the status word, then the records.
+    const std::string from = std::string("\x00\x05\x01\x00\x00", 5) + "records";
+    const std::string results = std::string("\x00\x04\x01\x00\x00", 5) + "records";
+    const std::string input = std::string("\x00\x04\x01\x00\x00", 5) + "recordz";
+    const std::string higher = std::string("\x00\x05\x00\x00\x00", 5) + "records";
+    const struct {
+        const char* what;
+        std::string back;
+        std::int32_t is;
+        std::string expected;
+    } cases[] = {
+        {"the word alone lost a bit", results, 0x104, from},
+        {"an input changed beside it", input, 0x104, std::string(from, 0, 5) + "recordz"},
+        {"the word is not what the document says", results, 0x4, results},
+        // 0x105 and 0x005 differ first in their second byte.
+        {"the word differs first in its second byte", higher, 0x5, from},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithStatusWordOf(from, c.back, 0x105, c.is), c.expected) << c.what;
+}
+
 // The save point the driver keeps from its observations: where the history stood when the
 // content was its file's, out of reach once the content changed while the history stood still or
 // was cleared.

@@ -1,8 +1,9 @@
 // The round trips of the user-action driver catch, on beamcalc's real window, the faults they
 // are for, planted in its own road: an edit whose undo action records half of what it changed, a
 // grid's copy that carries its text rounded, a file that reopens with another value on a form
-// not shown, a pick that changes another input without a word. Each trial first takes the same
-// steps without the fault, and they keep every invariant.
+// not shown, a pick that changes another input without a word, a single undo or redo that
+// leaves another input changed. Each trial first takes the same steps without the fault, and
+// they keep every invariant.
 #include <gtest/gtest.h>
 
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"
@@ -19,6 +20,10 @@ TEST_F(RoundTripUserActionInvariants, EachRoundTripCatchesTheFaultPlantedForIt) 
                                                              .gridPlace = 2,
                                                              .column = 1,
                                                              .other = "Hovedgeometri"});
+}
+
+TEST_F(RoundTripUserActionInvariants, AnUndoOrRedoThatGivesBackAnotherContentIsCaught) {
+    user_actions::ExpectEachUndoAndRedoCatchesAWrongContent(*this, "Materialdata");
 }
 
 }  // namespace
