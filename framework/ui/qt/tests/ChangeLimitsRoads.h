@@ -20,7 +20,12 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "framework/data/AppUserFile.h"
+#include "framework/data/VxColInfo.h"
+#include "framework/data/VxRecord.h"
+#include "framework/data/VxRecordInfo.h"
 #include "framework/output/qt/EndreGrenserDialog.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
@@ -40,6 +45,35 @@ inline const char* RoadName(Road road) {
         default:
             return "the Edit menu's Endre grenser";
     }
+}
+
+// The kinds of column whose limits a test changes: each put back to the limits the program
+// declared when Restore is called (as a program started afresh has them before it reads the
+// user's own), at the test's end and wherever the test ends the program.
+class TouchedLimits {
+public:
+    // The column's kind, with its declared limits, kept to be put back.
+    CVxColInfo* Touch(CVxRecord* record, int column) {
+        CVxColInfo* c = record->GetRecordInfo()->GetColInfo(column);
+        if (c != nullptr) {
+            c->RestoreDeclaredLimits();
+            m_touched.push_back(c);
+        }
+        return c;
+    }
+    void Restore() {
+        for (CVxColInfo* c : m_touched) c->RestoreDeclaredLimits();
+    }
+
+private:
+    std::vector<CVxColInfo*> m_touched;
+};
+
+// The limits of the record's column as the user's settings keep them ("Grenser:" + the class,
+// "Felt" + the column); empty when they keep none.
+inline std::string StoredLimits(CVxRecord* record, int column) {
+    return CAppUserFile().GetString(record->GetRecordInfo()->GetLimitsSection(),
+                                    "Felt" + std::to_string(column), "");
 }
 
 // What the next change-limits dialog shows and what the user gives it: the user limit of the

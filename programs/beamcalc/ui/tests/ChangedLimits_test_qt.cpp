@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         ExitUnasked();
         // The dictionaries outlive the test: the limits go back to those the program declared.
-        for (CVxColInfo* c : m_touched) c->RestoreDeclaredLimits();
+        m_limits.Restore();
         BeamcalcAcceptanceTest::TearDown();
     }
 
@@ -77,24 +77,16 @@ protected:
         return grid != nullptr ? dynamic_cast<CSpreadSheetView*>(grid->GetSheet()) : nullptr;
     }
     // The column's kind, put back to its declared limits when the test ends.
-    CVxColInfo* Touch(CVxRecord* record, int column) {
-        auto* c = record->GetRecordInfo()->GetColInfo(column);
-        if (c != nullptr) {
-            c->RestoreDeclaredLimits();
-            m_touched.push_back(c);
-        }
-        return c;
-    }
+    CVxColInfo* Touch(CVxRecord* record, int column) { return m_limits.Touch(record, column); }
     static std::string StoredLimits(CVxRecord* record, int column) {
-        return CAppUserFile().GetString(record->GetRecordInfo()->GetLimitsSection(),
-                                        "Felt" + std::to_string(column), "");
+        return limitsroads::StoredLimits(record, column);
     }
     std::size_t TakeRoad(Road road, limitsroads::DialogAnswer& answer,
                          const std::function<void()>& focus, const std::function<void()>& type) {
         return limitsroads::TakeRoad(road, answer, m_boxes, *m_app->GetMainFrame(), focus, type);
     }
 
-    std::vector<CVxColInfo*> m_touched;
+    limitsroads::TouchedLimits m_limits;
 };
 
 // Each road on the load grid's P and on the material form's density: the dialog shows the limit
@@ -161,7 +153,7 @@ TEST_F(ChangedLimits, EachRoadTakesTheNewLimitsAndTheValue) {
         EXPECT_EQ(density->text(), "12000");
         EXPECT_EQ(StoredLimits(material, GENMAT_DENSITY), "27,2500.000000,100.000000,20000.000000");
         ExitUnasked();
-        for (CVxColInfo* c : m_touched) c->RestoreDeclaredLimits();
+        m_limits.Restore();
         ASSERT_TRUE(StartProgram());
     }
 }

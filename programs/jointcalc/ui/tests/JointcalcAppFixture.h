@@ -4,6 +4,7 @@
 // window, their states, File New and the active frame.
 #pragma once
 
+#include <QApplication>
 #include <utility>
 
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
@@ -25,6 +26,15 @@ protected:
     // The same with a table of other profiles.
     explicit JointcalcAppTest(treprogtest::TableRows standard)
         : TreProgAppTest("jointcalc", std::move(standard)) {}
+    // The program started, File New, and its main window active; the new document.
+    CVxTreForbiDoc* StartWithANewDocument() {
+        Start();
+        CVxTreForbiDoc* doc = NewDocument();
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        QApplication::processEvents();
+        return doc;
+    }
 };
 
 }  // namespace jointcalc

@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/AppUserFile.h"
 #include "framework/data/VxColInfo.h"
-#include "framework/data/VxRecordInfo.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
@@ -38,23 +36,14 @@ using limitsroads::Road;
 class JointcalcChangedLimits : public JointcalcAppTest {
 protected:
     void TearDown() override {
-        for (CVxColInfo* c : m_touched) c->RestoreDeclaredLimits();
+        m_limits.Restore();
         JointcalcAppTest::TearDown();
-    }
-    // The program started with a new joint in its active main window.
-    CVxTreForbiDoc* StartWithANewJoint() {
-        Start();
-        CVxTreForbiDoc* doc = NewDocument();
-        m_app->GetMainFrame()->activateWindow();
-        QApplication::setActiveWindow(m_app->GetMainFrame());
-        QApplication::processEvents();
-        return doc;
     }
     // The program ended with its joints closed unasked, and its dictionaries' limits as a new
     // process has them before it reads the user's settings.
     void Exit() {
         treprogtest::CloseApplication(m_app);
-        for (CVxColInfo* c : m_touched) c->RestoreDeclaredLimits();
+        m_limits.Restore();
     }
     template <class Form>
     Form* OpenForm(unsigned command) {
@@ -67,17 +56,9 @@ protected:
         return form != nullptr ? formdriving::Grid(form) : nullptr;
     }
     // The column's kind, put back to its declared limits when the test ends.
-    CVxColInfo* Touch(CVxRecord* record, int column) {
-        CVxColInfo* c = record->GetRecordInfo()->GetColInfo(column);
-        if (c != nullptr) {
-            c->RestoreDeclaredLimits();
-            m_touched.push_back(c);
-        }
-        return c;
-    }
+    CVxColInfo* Touch(CVxRecord* record, int column) { return m_limits.Touch(record, column); }
     static std::string StoredLimits(CVxRecord* record, int column) {
-        return CAppUserFile().GetString(record->GetRecordInfo()->GetLimitsSection(),
-                                        "Felt" + std::to_string(column), "");
+        return limitsroads::StoredLimits(record, column);
     }
     std::size_t TakeRoad(Road road, limitsroads::DialogAnswer& answer,
                          const std::function<void()>& focus, const std::function<void()>& type) {
@@ -120,13 +101,13 @@ protected:
         formdriving::Key(Qt::Key_Tab);
     }
 
-    std::vector<CVxColInfo*> m_touched;
+    limitsroads::TouchedLimits m_limits;
 };
 
 // A force beyond the fixed limits: the question offers the dialog, which refuses a user limit
 // beyond them with its message, and the force stays as stored.
 TEST_F(JointcalcChangedLimits, NoUserLimitWidensTheFixedOnes) {
-    CVxTreForbiDoc* doc = StartWithANewJoint();
+    CVxTreForbiDoc* doc = StartWithANewDocument();
     ASSERT_NE(doc, nullptr);
     CVxRecord* set = AForceSet(*doc);
     ASSERT_NE(set, nullptr);
@@ -167,7 +148,7 @@ TEST_F(JointcalcChangedLimits, EachRoadTakesTheNewLimitsAndTheValue) {
     const Road roads[] = {Road::question, Road::ctrlF1, Road::command};
     for (const Road road : roads) {
         SCOPED_TRACE(limitsroads::RoadName(road));
-        CVxTreForbiDoc* doc = StartWithANewJoint();
+        CVxTreForbiDoc* doc = StartWithANewDocument();
         ASSERT_NE(doc, nullptr);
         CVxRecord* set = AForceSet(*doc);
         ASSERT_NE(set, nullptr);
@@ -207,7 +188,7 @@ TEST_F(JointcalcChangedLimits, EachRoadTakesTheNewLimitsAndTheValue) {
 // settings, a new joint's force of 800 kN is taken without a question, and 950 kN is refused with
 // the user's limit named.
 TEST_F(JointcalcChangedLimits, TheNextStartKeepsTheLimits) {
-    CVxTreForbiDoc* doc = StartWithANewJoint();
+    CVxTreForbiDoc* doc = StartWithANewDocument();
     ASSERT_NE(doc, nullptr);
     CVxRecord* set = AForceSet(*doc);
     ASSERT_NE(set, nullptr);
@@ -217,7 +198,7 @@ TEST_F(JointcalcChangedLimits, TheNextStartKeepsTheLimits) {
 
     Exit();
     EXPECT_FLOAT_EQ(force->GetFloatMax(), 1000.0f);
-    doc = StartWithANewJoint();
+    doc = StartWithANewDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_FLOAT_EQ(force->GetFloatMax(), 900.0f);
     set = AForceSet(*doc);

@@ -115,15 +115,6 @@ protected:
         return dynamic_cast<Form*>(Frame()->GetFormPaneView());
     }
     CTreGeometriView* GeometryForm() { return OpenForm<CTreGeometriView>(kCmdTreProgGeometry); }
-    // The program started, File New, and its main window active; the new document.
-    CVxTreForbiDoc* StartWithANewDocument() {
-        Start();
-        CVxTreForbiDoc* doc = NewDocument();
-        m_app->GetMainFrame()->activateWindow();
-        QApplication::setActiveWindow(m_app->GetMainFrame());
-        QApplication::processEvents();
-        return doc;
-    }
     // Shown unless it or a holder up to the form is hidden.
     static bool Shown(QWidget* form, const char* name) {
         QWidget* w = Control(form, name);
