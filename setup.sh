@@ -35,6 +35,10 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# A leak the sanitizer finds inside the system's font library is not this project's to mend: one
+# was met in its font matching under the Norwegian settings on a fresh machine, where no test of
+# ours leaked. The suppressions name that library only.
+export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mode="${1:-build}"
 [ $# -gt 0 ] && shift
 
