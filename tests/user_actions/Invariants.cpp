@@ -243,8 +243,16 @@ std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& befor
         return isTable(after, document) &&
                (was == nullptr || was->content != is->content || !(was->undo == is->undo));
     };
-    if (after.activeDocument != before.activeDocument && !madeIn(after.activeDocument))
-        return Violation{Invariant::ActsOnItsWindow, "another document's window became active"};
+    if (after.activeDocument != before.activeDocument && !madeIn(after.activeDocument)) {
+        const auto titleIn = [](const Observation& seen, const void* document) {
+            const DocumentState* state = seen.Find(document);
+            return state != nullptr ? state->title : std::string("none");
+        };
+        return Violation{
+            Invariant::ActsOnItsWindow,
+            "another document's window became active: " + titleIn(after, after.activeDocument) +
+                " instead of " + titleIn(before, before.activeDocument)};
+    }
     for (const DocumentState& was : before.documents) {
         if (was.document == before.activeDocument || isTable(before, was.document)) continue;
         const DocumentState* is = after.Find(was.document);

@@ -111,6 +111,15 @@ bool CVxMDIFrameWnd::CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file
     return true;
 }
 
+void CVxMDIFrameWnd::RestoreFocusToActiveChild() {
+    // The window is active again (a box or a dialog closed) and the widget it would give the
+    // focus back to went meanwhile (a pane rebuilt behind a calculation's dialog): the focus
+    // goes to the document window the user worked in, not to the first window of the area.
+    const QWidget* remembered = focusWidget();
+    if (!isActiveWindow() || (remembered != nullptr && remembered->isVisible())) return;
+    if (CVxMDIChildWnd* child = GetActiveChild()) child->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 CVxMDIChildWnd* CVxMDIFrameWnd::GetActiveChild() const {
     auto* child = dynamic_cast<CVxMDIChildWnd*>(m_mdi->activeSubWindow());
     // A hidden window (a cross-section table put away) stays the area's active one when no other
@@ -654,6 +663,10 @@ void CVxMDIFrameWnd::dropEvent(QDropEvent* event) {
 
 void CVxMDIFrameWnd::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        RestoreFocusToActiveChild();
+        return;
+    }
     if (event->type() != QEvent::LocaleChange) return;
     // The regional settings changed: numbers and dates are shown anew.
     if (CountrySettings().ReadIntlSettings(nullptr, CVxQtIntlSource())) {

@@ -143,6 +143,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void RestoreFocusToActiveChild();
     void Cascade();
     bool HelpFileExists(const std::string& path) const;
     bool OnWindowListCommand(unsigned id);

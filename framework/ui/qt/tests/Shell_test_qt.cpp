@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -332,6 +333,47 @@ TEST_F(ShellTest, TheWindowWorkedInKeepsTheKeysWhenTheMainWindowComesBack) {
     EXPECT_EQ(QApplication::focusWidget(), field);
     QTest::keyClicks(QApplication::focusWidget(), "last");
     EXPECT_EQ(field->text(), "Snølast");
+}
+
+// The user works in a field of the second of two document windows and a dialog comes in front
+// (a calculation's); behind it the field goes (the form is rebuilt). When the dialog closes, the
+// second window stays the one in front and holds the focus: the focus does not pass to the first
+// window of the area, which would bring another document forward.
+TEST_F(ShellTest, TheWindowWorkedInStaysInFrontWhenItsFocusedFieldWentBehindADialog) {
+    TestApp app;
+    CPxtDocument first, second;  // outlive their windows
+    first.SetTitle("tabell");
+    second.SetTitle("snitt");
+    CVxMDIFrameWnd frame(&app);
+    frame.resize(900, 700);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.AddChild(&first, new QLineEdit);
+    auto* view = new QWidget;
+    auto* kept = new QLineEdit(view);
+    auto* field = new QLineEdit(view);
+    auto* layout = new QVBoxLayout(view);
+    layout->addWidget(kept);
+    layout->addWidget(field);
+    CVxMDIChildWnd* worked = frame.AddChild(&second, view);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_EQ(frame.GetActiveChild(), worked);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    QDialog dialog(&frame);
+    QTimer::singleShot(0, &dialog, [&] {
+        delete field;
+        dialog.accept();
+    });
+    dialog.exec();
+    // The platform gives the main window back its activation.
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &frame; }));
+
+    EXPECT_EQ(frame.GetActiveChild(), worked);
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus != nullptr && (focus == worked || worked->isAncestorOf(focus)))
+        << (focus != nullptr ? focus->metaObject()->className() : "no focus");
 }
 
 TEST_F(ShellTest, HelpCommandsNeedTheirHelpFiles) {
