@@ -223,6 +223,10 @@ Answer CModalAnswerer::AnswerDialog(QWidget* dialog, const Answer& answer) {
     else if (button == "No" || button == "Cancel")
         chosen = formdriving::DialogButton(kept, IDCANCEL);
     ClickOrEscape(kept, chosen);
+    // A dialog that refused its OK stays, and is answered again.
+    if (auto* closed = qobject_cast<QDialog*>(kept.data());
+        closed != nullptr && !closed->isVisible() && m_dialogClosed)
+        m_dialogClosed(closed, closed->result() == QDialog::Accepted);
     return given;
 }
 

@@ -23,6 +23,9 @@ class CModalAnswerer : public QObject {
 public:
     // Hears each field of a dialog typed into, with the text typed, once it was left.
     using FieldTyped = std::function<void(QWidget* field, const std::string& typed)>;
+    // Hears each dialog its answer closed, and whether it was closed by OK (with what OK wrote
+    // standing in the document) or withdrawn.
+    using DialogClosed = std::function<void(QWidget* dialog, bool accepted)>;
 
     CModalAnswerer();
     // What the next calculation dialog is answered with.
@@ -41,6 +44,7 @@ public:
     // name, a check box "click" or "leave"), so that a script replays them.
     const std::vector<Answer>& Taken() const { return m_taken; }
     void SetFieldTyped(FieldTyped heard) { m_fieldTyped = std::move(heard); }
+    void SetDialogClosed(DialogClosed heard) { m_dialogClosed = std::move(heard); }
     // Hears each window as it is answered.
     void SetWindowAnswered(std::function<void()> heard) { m_windowAnswered = std::move(heard); }
     // The dialogs answered since the driver began.
@@ -68,6 +72,7 @@ private:
     std::string m_otherwise;
     std::vector<Answer> m_taken;
     FieldTyped m_fieldTyped;
+    DialogClosed m_dialogClosed;
     std::function<void()> m_windowAnswered;
 };
 

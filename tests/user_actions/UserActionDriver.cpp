@@ -148,6 +148,26 @@ CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
                            StoredText(field), std::nullopt, ShownText(field).toStdString()};
         if (!value.stored->empty()) value.storedNumber = StoredNumber(*source);
         m_dialogValues.push_back(value);
+        m_dialogFields.emplace_back(field);
+    });
+    // A dialog may hold what was typed until OK, which writes it all at once: what its fields
+    // stand for is read again once OK closed it; withdrawn by Cancel, nothing typed was to be
+    // stored.
+    m_answerer.SetDialogClosed([this](QWidget* dialog, bool accepted) {
+        for (std::size_t i = m_dialogValues.size(); i-- > 0;) {
+            QWidget* field = m_dialogFields[i];
+            if (field == nullptr || !dialog->isAncestorOf(field)) continue;
+            const CVxControlSource* source = SourceOf(field);
+            if (accepted && source != nullptr) {
+                Entry::Value& value = m_dialogValues[i];
+                value.stored = StoredText(field);
+                value.storedNumber.reset();
+                if (!value.stored->empty()) value.storedNumber = StoredNumber(*source);
+                continue;
+            }
+            m_dialogValues.erase(m_dialogValues.begin() + static_cast<std::ptrdiff_t>(i));
+            m_dialogFields.erase(m_dialogFields.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     });
     // The program started is shown as it is once its start-up has settled.
     LetTheProgramIdle();
@@ -427,6 +447,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
     const bool closes = step.kind == StepKind::Close || step.kind == StepKind::Reopen;
     m_answerer.SetAnswers(step.answers, closes ? "No" : "");
     m_dialogValues.clear();
+    m_dialogFields.clear();
     m_shownAtField = m_shown.size();
     m_unfocused.clear();
     // The user acts on what the program shows once it has done what it had to.

@@ -243,6 +243,8 @@ private:
     // What was typed into the bound fields of the step's dialogs, and the boxes shown till the
     // last one was left.
     std::vector<Entry::Value> m_dialogValues;
+    // The field each of them was typed into.
+    std::vector<QPointer<QWidget>> m_dialogFields;
     std::size_t m_shownAtField = 0;
     std::vector<std::string> m_unfocused;
     // What the forms of the program were seen to offer, shared with the drivers of a run's other

@@ -8,13 +8,19 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QLineEdit>
 #include <iostream>
 
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
+#include "beam/ui/qt/KnuteOpplKBProp.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"
+#include "statics/KnuteOpplKBElem.h"
+#include "statics/KnuteOpplKBList.h"
 #include "statics/StavVxElem.h"
 #include "tests/user_actions/DrawingSteps.h"
+#include "tests/user_actions/PlantedEntryFaults.h"
 #include "tests/user_actions/UserActionDriver.h"
 
 namespace beamcalctest {
@@ -194,6 +200,54 @@ TEST_F(EditorUserActionInvariants, ASupportDraggedWithTheSelectToolKeepsTheInvar
     undo.kind = StepKind::Undo;
     EXPECT_EQ(Broken(driver, undo), std::nullopt);
     EXPECT_EQ(SpanLengths(), (std::vector<float>{6000, 3000}));
+}
+
+// A support's dialog holds what is typed into it until OK writes it all at once. The width
+// typed, then OK: the support holds it and the driver, reading the record once OK closed the
+// dialog, sees it stored; typed, then Cancel: nothing was to be stored. An OK that drops the
+// width typed (the field put back to the width held as OK is pressed) is caught.
+TEST_F(EditorUserActionInvariants, AWidthTypedIntoTheSupportDialogIsJudgedWhenOkWroteIt) {
+    CUserActionDriver driver(*this);
+    ASSERT_EQ(Broken(driver, NewDocumentChoosing("statics")), std::nullopt);
+    driver.AnswerDialogs(false);
+    ASSERT_NO_FATAL_FAILURE(DrawSpans({6000, 9000}));
+    driver.AnswerDialogs(true);
+    const UserStep select = Tool(kCmdToolSelect);
+    ASSERT_FALSE(select.text.empty());
+    ASSERT_EQ(Broken(driver, select), std::nullopt);
+    CVxRecord* support = Beam()->Nodes()->GetAt(1);
+    const float held = support->GetFloat(KNOPP_WIDTH);
+    // The support between the spans, double-clicked by its body: its type kept, the width given.
+    const auto widthStep = [&](const char* width, const char* button) {
+        UserStep step = ClickAlong(6000, 160);
+        step.option = true;
+        step.answers = {{{"Fri", width}, button}};
+        return step;
+    };
+    EXPECT_EQ(Broken(driver, widthStep(user_actions::InUserSettings("0.165").c_str(), "Cancel")),
+              std::nullopt);
+    EXPECT_EQ(support->GetFloat(KNOPP_WIDTH), held);
+    EXPECT_EQ(Broken(driver, widthStep("250", "OK")), std::nullopt);
+    EXPECT_EQ(support->GetFloat(KNOPP_WIDTH), 250.0f);
+
+    // The fault: as OK is pressed, the width field shows the width held again.
+    class DropsTheWidth : public QObject {
+    public:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            if (event->type() != QEvent::MouseButtonPress || button == nullptr) return false;
+            auto* dialog = dynamic_cast<CKnuteOpplKBProp*>(button->window());
+            if (dialog == nullptr || button != formdriving::DialogButton(dialog, IDOK))
+                return false;
+            if (auto* width = dialog->findChild<QLineEdit*>("supportWidthEdit"))
+                width->setText("250");
+            return false;
+        }
+    } fault;
+    qApp->installEventFilter(&fault);
+    EXPECT_EQ(Broken(driver, widthStep("275", "OK")), Invariant::StoredAsGiven);
+    qApp->removeEventFilter(&fault);
+    EXPECT_EQ(support->GetFloat(KNOPP_WIDTH), 250.0f);
 }
 
 }  // namespace
