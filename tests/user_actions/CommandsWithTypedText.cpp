@@ -38,13 +38,16 @@ std::optional<Violation> CommandsFollowTypedText(const std::optional<TypedComman
     const DocumentState* was = before.Find(before.activeDocument);
     const DocumentState* is = after.Find(before.activeDocument);
     if (was == nullptr) return std::nullopt;
-    // A text that changes what the document holds makes it one to save.
+    // A text that changes what an unmodified document holds makes it one to save, and a text
+    // that leaves a modified one as it is keeps it one. A text that changes a modified document
+    // may give it back what its file holds (the value it had there typed again): it may then
+    // close unasked.
     const bool change = !SaysTheSame(played->value.given, played->storedBefore);
-    const bool mustAsk = was->modified || change;
     if (is == nullptr) {
         if (!ClosesTheDocument(played->command))
             return Violation{Invariant::CommandsFollowTypedText,
                              "the document's window closed:" + Said(*played), "closed"};
+        const bool mustAsk = change ? !was->modified : was->modified;
         if (mustAsk && played->questions == 0 && played->otherMessages == 0)
             return Violation{
                 Invariant::CommandsFollowTypedText,
@@ -62,8 +65,9 @@ std::optional<Violation> CommandsFollowTypedText(const std::optional<TypedComman
                              "(the text was read after the save):" +
                                  Said(*played),
                              "saved before read"};
-        if (ClosesTheDocument(played->command) && mustAsk && played->questions == 0 &&
-            played->otherMessages == 0)
+        // Still open, the document tells whether the text read left it one to save.
+        if (ClosesTheDocument(played->command) && is->content != is->reference &&
+            played->questions == 0 && played->otherMessages == 0)
             return Violation{Invariant::CommandsFollowTypedText,
                              "the close did not ask to save a changed document:" + Said(*played),
                              "not asked"};

@@ -100,6 +100,32 @@ TEST(CommandsFollowTypedText, TheTextReadBeforeTheCommandOrRefusedWithNothingCha
             .has_value());
 }
 
+// A changed document closed with a text waiting: a text that leaves it as it is keeps it one to
+// save, so a close that does not ask loses it; a text that changes it again may give it back what
+// its file holds (the value it had there typed again), and the document then closes unasked.
+TEST(CommandsFollowTypedText, AChangedDocumentClosesUnaskedOnlyWhenTheTextMayGiveItsFileBack) {
+    const Observation changed = Seen(std::pair{"c1", "c0"}, true, 1);
+    const struct {
+        const char* name;
+        TypedCommand played;
+        bool broken;
+    } cases[] = {
+        {"the number it holds typed again, closed unasked",
+         Typed("Fil > Lukk answered No", "4", "4,0", std::nullopt, ""), true},
+        {"the number it holds typed again, asked",
+         Typed("Fil > Lukk answered No", "4", "4,0", std::nullopt, "", 1), false},
+        {"another number typed, closed unasked",
+         Typed("Fil > Lukk answered No", "4", "3", std::nullopt, ""), false},
+    };
+    for (const auto& c : cases) {
+        const auto v = CommandsFollowTypedText(c.played, changed, Seen(std::nullopt));
+        EXPECT_EQ(v.has_value(), c.broken) << c.name << ": " << (v ? v->what : "");
+        if (v) {
+            EXPECT_EQ(v->kind, "closed unasked") << c.name;
+        }
+    }
+}
+
 TEST(CommandsFollowTypedText, EachCommandReadsBackAsWritten) {
     for (const std::string& command : TypedTextCommands()) {
         UserStep field;
