@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"
+#include "statics/StaBjeUtsRec.h"
+#include "tests/user_actions/PaperFaults.h"
 #include "tests/user_actions/PrintedTitleFaults.h"
 
 namespace beamcalctest {
@@ -13,6 +15,19 @@ class PrintedTitleUserActionInvariants : public BeamcalcUserActions {};
 TEST_F(PrintedTitleUserActionInvariants, APrintoutWithoutTheDocumentsNameIsCaught) {
     user_actions::CUserActionDriver driver(*this);
     user_actions::planted::ExpectAPrintoutWithoutTheDocumentsNameCaught(driver);
+}
+
+TEST_F(PrintedTitleUserActionInvariants, APrintoutInOtherSeparatorsIsCaught) {
+    user_actions::CUserActionDriver driver(*this);
+    user_actions::planted::ExpectAPrintoutInOtherSeparatorsCaught(driver);
+}
+
+TEST_F(PrintedTitleUserActionInvariants, APrintoutWithoutItsTickedBlocksIsCaught) {
+    user_actions::CUserActionDriver driver(*this);
+    ASSERT_NE(driver.ActiveDocument(), nullptr);
+    CStaBjeUtsRec* settings = FindReportSettings(driver.ActiveDocument()->GetRunRecord());
+    ASSERT_NE(settings, nullptr);
+    user_actions::planted::ExpectATickedBlockLeftOutCaught(driver, settings->m_choices);
 }
 
 }  // namespace

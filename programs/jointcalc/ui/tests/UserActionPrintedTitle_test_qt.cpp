@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
+#include "tests/user_actions/PaperFaults.h"
 #include "tests/user_actions/PrintedTitleFaults.h"
+#include "timber/TreTverrUtsRec.h"
 #include "timber/program/qt/tests/TreProgUserActions.h"
 
 namespace jointcalc {
@@ -17,6 +19,20 @@ protected:
 TEST_F(PrintedTitleUserActionInvariants, APrintoutWithoutTheDocumentsNameIsCaught) {
     user_actions::CUserActionDriver driver(*this);
     user_actions::planted::ExpectAPrintoutWithoutTheDocumentsNameCaught(driver);
+}
+
+TEST_F(PrintedTitleUserActionInvariants, APrintoutInOtherSeparatorsIsCaught) {
+    user_actions::CUserActionDriver driver(*this);
+    user_actions::planted::ExpectAPrintoutInOtherSeparatorsCaught(driver);
+}
+
+TEST_F(PrintedTitleUserActionInvariants, APrintoutWithoutItsTickedBlocksIsCaught) {
+    user_actions::CUserActionDriver driver(*this);
+    auto* document = dynamic_cast<CVxTreForbiDoc*>(driver.ActiveDocument());
+    ASSERT_NE(document, nullptr);
+    auto* options = dynamic_cast<CTreTverrUtsRec*>(document->GetRun()->GetPrintSettings());
+    ASSERT_NE(options, nullptr);
+    user_actions::planted::ExpectATickedBlockLeftOutCaught(driver, options->m_blocks);
 }
 
 }  // namespace

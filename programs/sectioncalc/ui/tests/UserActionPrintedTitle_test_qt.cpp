@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "programs/sectioncalc/ui/tests/SectioncalcAppFixture.h"
+#include "tests/user_actions/PaperFaults.h"
 #include "tests/user_actions/PrintedTitleFaults.h"
+#include "timber/TreTverrUtsRec.h"
 #include "timber/program/qt/tests/TreProgUserActions.h"
 
 namespace sectioncalc {
@@ -18,6 +20,20 @@ protected:
 TEST_F(PrintedTitleUserActionInvariants, APrintoutWithoutTheDocumentsNameIsCaught) {
     user_actions::CUserActionDriver driver(*this);
     user_actions::planted::ExpectAPrintoutWithoutTheDocumentsNameCaught(driver);
+}
+
+TEST_F(PrintedTitleUserActionInvariants, APrintoutInOtherSeparatorsIsCaught) {
+    user_actions::CUserActionDriver driver(*this);
+    user_actions::planted::ExpectAPrintoutInOtherSeparatorsCaught(driver);
+}
+
+TEST_F(PrintedTitleUserActionInvariants, APrintoutWithoutItsTickedBlocksIsCaught) {
+    user_actions::CUserActionDriver driver(*this);
+    auto* document = dynamic_cast<CVxTreTverrDoc*>(driver.ActiveDocument());
+    ASSERT_NE(document, nullptr);
+    auto* options = dynamic_cast<CTreTverrUtsRec*>(document->GetRun()->GetPrintSettings());
+    ASSERT_NE(options, nullptr);
+    user_actions::planted::ExpectATickedBlockLeftOutCaught(driver, options->m_blocks);
 }
 
 }  // namespace
