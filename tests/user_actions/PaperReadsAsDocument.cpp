@@ -21,9 +21,8 @@ namespace user_actions {
 
 namespace {
 
-// The lines of the front page the program writes of itself: its family, its name, its
-// description and its maker.
-constexpr unsigned kProgramLines[] = {27008, 27009, 27010, 27381};
+// The highest id the string tables give a text.
+constexpr unsigned kLastStringId = 0xFFFF;
 
 // The text without the spaces and line breaks a page puts between its words (a no-break and a
 // narrow no-break space among them, as digit groups may be written).
@@ -134,7 +133,17 @@ std::vector<std::string> TextsWithPoints(CPxtDocument& document) {
     texts.push_back(CVxPrintFile::GetDateText());
     texts.push_back(CVxPrintFile::GetLongDateText());
     texts.push_back(CVxPrintFile::GetTimeText());
-    for (const unsigned id : kProgramLines) texts.push_back(LoadString(id));
+    // The program's own texts (its name and version on the front page, a clause of the standard
+    // in a label or a column's explanation), in the pieces between what a format inserts.
+    static const std::regex dotted(R"(\d\.\d)");
+    static const std::regex inserted(R"(%[-+ #0-9.]*[a-zA-Z%]|%\d+|\n)");
+    for (unsigned id = 0; id <= kLastStringId; ++id) {
+        if (!HasString(id) || !std::regex_search(LoadString(id), dotted)) continue;
+        const std::string& text = LoadString(id);
+        for (auto piece = std::sregex_token_iterator(text.begin(), text.end(), inserted, -1);
+             piece != std::sregex_token_iterator(); ++piece)
+            if (std::regex_search(piece->first, piece->second, dotted)) texts.push_back(*piece);
+    }
     const CKverkIniFile firm;
     for (auto get :
          {&CKverkIniFile::GetUserName, &CKverkIniFile::GetAddress1, &CKverkIniFile::GetAddress2,

@@ -4,7 +4,7 @@
 // the document does not hold as calculated is printed as no number, and each number printed
 // stands in the PDF's text; under settings whose decimal separator is not a point, no number on
 // the paper is written with a decimal point, but for the texts that stand where a point may
-// (the document's own texts, its path, the dates and times, the program's own lines); and the
+// (the document's own texts, its path, the dates and times, the program's own texts); and the
 // heading of each block the print options tick is on the paper.
 //
 // A result held is compared with a fresh calculation by ResultsAreFresh; this check ties the
@@ -52,8 +52,9 @@ struct Paper {
 };
 
 // The document's own texts (every text column of its record tree, its path), the dates and times
-// a printout made now writes, and the program's lines of the front page: the texts of a printout
-// of it in which a point is no decimal separator.
+// a printout made now writes, the firm's lines, and the program's own texts that hold a dotted
+// number (its version, a clause of the standard in a label): the texts of a printout of it in
+// which a point is no decimal separator.
 std::vector<std::string> TextsWithPoints(CPxtDocument& document);
 
 // `pdfText` is the PDF's text (pdftotext); nothing when the paper agrees with the document.
