@@ -49,6 +49,7 @@ inline void ExpectAPrintoutInOtherSeparatorsCaught(CUserActionDriver& driver) {
 // off behind the record's back (no undo, no notice), as a report blind to them would print.
 inline void ExpectATickedBlockLeftOutCaught(CUserActionDriver& driver,
                                             std::span<std::int32_t> ticks) {
+    ASSERT_FALSE(ticks.empty());
     const UserStep print = Step(StepKind::PrintToPdf);
     EXPECT_EQ(Broken(driver, print), std::nullopt);
     const std::vector<std::int32_t> held(ticks.begin(), ticks.end());

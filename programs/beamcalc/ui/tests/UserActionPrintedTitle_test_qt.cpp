@@ -1,5 +1,7 @@
 // A printout names its document as the document's report settings ask (heading and path name),
-// on beamcalc's real window: a print that leaves them out is caught.
+// and reads as the document, on beamcalc's real window: a print that leaves the names out, one
+// written in other number separators than the user's and one without the blocks its print
+// options tick are caught.
 #include <gtest/gtest.h>
 
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"

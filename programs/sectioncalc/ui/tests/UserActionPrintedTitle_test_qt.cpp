@@ -1,11 +1,12 @@
 // A printout names its document as the document's report settings ask (heading and path name),
-// on sectioncalc's real window: a print that leaves them out is caught.
+// and reads as the document, on sectioncalc's real window: a print that leaves the names out, one
+// written in other number separators than the user's and one without the blocks its print
+// options tick are caught.
 #include <gtest/gtest.h>
 
 #include "programs/sectioncalc/ui/tests/SectioncalcAppFixture.h"
 #include "tests/user_actions/PaperFaults.h"
 #include "tests/user_actions/PrintedTitleFaults.h"
-#include "timber/TreTverrUtsRec.h"
 #include "timber/program/qt/tests/TreProgUserActions.h"
 
 namespace sectioncalc {
@@ -29,11 +30,8 @@ TEST_F(PrintedTitleUserActionInvariants, APrintoutInOtherSeparatorsIsCaught) {
 
 TEST_F(PrintedTitleUserActionInvariants, APrintoutWithoutItsTickedBlocksIsCaught) {
     user_actions::CUserActionDriver driver(*this);
-    auto* document = dynamic_cast<CVxTreTverrDoc*>(driver.ActiveDocument());
-    ASSERT_NE(document, nullptr);
-    auto* options = dynamic_cast<CTreTverrUtsRec*>(document->GetRun()->GetPrintSettings());
-    ASSERT_NE(options, nullptr);
-    user_actions::planted::ExpectATickedBlockLeftOutCaught(driver, options->m_blocks);
+    user_actions::planted::ExpectATickedBlockLeftOutCaught(
+        driver, treprogtest::PrintTicksOf(driver.ActiveDocument()));
 }
 
 }  // namespace

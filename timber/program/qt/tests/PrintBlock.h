@@ -3,6 +3,8 @@
 // under them while the design is not valid.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "framework/data/VxRecord.h"
 #include "platform/strings.h"
 #include "timber/TreProgKjorVxRec.h"
+#include "timber/TreTverrUtsRec.h"
 
 namespace treprogtest {
 
@@ -37,6 +40,17 @@ inline std::vector<std::string> TickedBlockTexts(CTreProgKjorVxRec& run,
     }
     if (notCalculated) texts.push_back(LoadString(CVxRecord::kTextNotCalculated));
     return texts;
+}
+
+// The ticks of the document's print options, as its options record holds them; none for a
+// document without them.
+inline std::span<std::int32_t> PrintTicksOf(CPxtDocument* document) {
+    auto* run =
+        document != nullptr ? dynamic_cast<CTreProgKjorVxRec*>(document->GetRunRecord()) : nullptr;
+    auto* options =
+        run != nullptr ? dynamic_cast<CTreTverrUtsRec*>(run->GetPrintSettings()) : nullptr;
+    return options != nullptr ? std::span<std::int32_t>(options->m_blocks)
+                              : std::span<std::int32_t>();
 }
 
 }  // namespace treprogtest
