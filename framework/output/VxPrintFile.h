@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -199,6 +200,15 @@ public:
     static int GetColumnDecimals(CVxSpreadInfo* info, int column);
     // The background of over-utilised values and the one put back after them.
     static void SetHighlightColours(COLORREF mark, COLORREF background);
+
+    // What is told of each value a group or a table prints: the cell it was read from, the value
+    // list it was read through (0: the value itself) and the text written for it.
+    using CellPrinted =
+        std::function<void(const CVxDataCell& cell, unsigned valueList, const std::string& text)>;
+    // Tells `observer` of each value any writer's groups and tables print from now on, until
+    // another (or none) is set; what is printed does not change. A check of the paper against the
+    // document it was printed from sets one.
+    static void SetCellObserver(CellPrinted observer);
 
     // The engineering hooks of the report layer; the base answers as no engineering writer.
     virtual void OnGroupCell(int group, int column, CVxDataCell& cell);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/data/VxCountrySettings.h"
@@ -18,6 +19,7 @@ namespace {
 
 COLORREF s_markColour = RGB(255, 255, 0);
 COLORREF s_backgroundColour = RGB(255, 255, 255);
+CVxPrintFile::CellPrinted s_cellObserver;
 
 constexpr int kMeasureCharacters = VXMEASURE_RESET | VXMEASURE_CHARACTERS;
 constexpr int kFormatThroughList = 17;
@@ -328,6 +330,10 @@ int GroupDecimals(const CVxGroupInfo& g) {
 
 }  // namespace
 
+void CVxPrintFile::SetCellObserver(CellPrinted observer) {
+    s_cellObserver = std::move(observer);
+}
+
 void CVxPrintFile::SetHighlightColours(COLORREF mark, COLORREF background) {
     s_markColour = mark;
     s_backgroundColour = background;
@@ -391,6 +397,7 @@ void CVxPrintFile::WriteCellValue(CVxSpreadInfo* info, int spreadColumn, int row
     if (marked) SetBkColor(s_markColour, false);
     WriteTextAtTab(text.c_str(), tab, alignment);
     if (marked) SetBkColor(s_backgroundColour, false);
+    if (s_cellObserver) s_cellObserver(cell, valueList, text);
 }
 
 // --- Groups.

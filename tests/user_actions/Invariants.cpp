@@ -74,6 +74,8 @@ const char* NameOf(Invariant invariant) {
             return "the profile picked is the one the section holds";
         case Invariant::UndoGivesBackContent:
             return "an undo gives back the content before its action, a redo the content after it";
+        case Invariant::PaperReadsAsDocument:
+            return "the printout reads as the document and holds every block asked for";
     }
     return "";
 }

@@ -40,6 +40,7 @@ enum class Invariant {
     WindowsOfOneDocumentAgree,  // checked in WindowsOfOneDocument.h
     ProfilePickedIsHeld,        // checked in ProfileChoice.h
     UndoGivesBackContent,       // checked in UndoContents.h
+    PaperReadsAsDocument,       // checked in PaperReadsAsDocument.h
 };
 const char* NameOf(Invariant invariant);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/user_actions/Invariants.h"
+#include "tests/user_actions/PaperReadsAsDocument.h"
 
 namespace user_actions {
 
@@ -36,6 +37,8 @@ struct Output {
     // Print to PDF: the texts that name the document as its report settings ask (PrintedTitle.h),
     // read whatever the line breaks and spaces of the page.
     std::vector<std::string> titles;
+    // Print to PDF: what the paper must agree with (the values printed, told while it was made).
+    Paper paper;
 };
 
 std::optional<Violation> OutputAsAsked(const std::optional<Output>& output);

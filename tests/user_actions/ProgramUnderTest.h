@@ -72,6 +72,13 @@ public:
     // form that offers them only once the document holds what the user makes first): a run
     // prints how often it took them, and does not fail for taking them too seldom.
     virtual std::set<StepKind> KindsNotYetAimedAt() const { return {}; }
+    // The texts the blocks the document's print options tick put on paper (their headings, and
+    // "Ikke beregnet" under a block of results not calculated), as the program's report writes
+    // them; empty for a program that says none.
+    virtual std::vector<std::string> TickedBlockTexts(CPxtDocument& document) {
+        (void)document;
+        return {};
+    }
     // The profile of the open tables at the place, said as ProfilesHeldIn says a held one.
     virtual std::string ProfileAt(const ProfilePlace& place) { return place.name; }
 };

@@ -38,6 +38,7 @@
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/data/tests/saved_document.h"
+#include "framework/output/VxPrintFile.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxControlSource.h"
 #include "framework/ui/qt/controls/VxDataControl.h"
@@ -174,6 +175,7 @@ CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
 }
 
 CUserActionDriver::~CUserActionDriver() {
+    CVxPrintFile::SetCellObserver({});
     m_program.Stop();
 }
 
@@ -520,6 +522,17 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
         output->refused = after.messages != before.messages;
         const DocumentState* document = after.Find(before.activeDocument);
         output->documentPath = document != nullptr ? document->path : std::string();
+        if (output->kind == Output::Kind::PrintToPdf) {
+            CVxPrintFile::SetCellObserver({});
+            output->paper.values = std::move(m_printed);
+            m_printed.clear();
+            if (CPxtDocument* printed = ActiveDocument()) {
+                output->paper.blockTexts = m_program.TickedBlockTexts(*printed);
+                output->paper.textsWithPoints = TextsWithPoints(*printed);
+                output->paper.textsWithPoints.insert(output->paper.textsWithPoints.end(),
+                                                     m_printedTimes.begin(), m_printedTimes.end());
+            }
+        }
         if (output->kind == Output::Kind::PrintToPdf)
             if (const std::optional<ReportTitle> title = ReportTitleOf(ActiveDocument())) {
                 output->titles = TitleTexts(*title);
@@ -531,6 +544,8 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
         LookAtOutput(*output);
     }
     if (auto v = OutputAsAsked(output)) return v;
+    if (output && output->kind == Output::Kind::PrintToPdf && output->exists && !output->refused)
+        if (auto v = PaperReadsAsDocument(output->text, output->paper, UserSeparators())) return v;
     if (auto v = ClickGivesFocus(played.unfocused)) return v;
     if (auto v = WindowsOfOneDocumentAgree(WindowsShown())) return v;
     // A command given with a typed text waiting reads the text (a change of its own) before it

@@ -247,6 +247,10 @@ private:
     std::vector<QPointer<QWidget>> m_dialogFields;
     std::size_t m_shownAtField = 0;
     std::vector<std::string> m_unfocused;
+    // The values the print of the step played printed, told while it was made, and the texts
+    // with points it may carry of its time.
+    std::vector<PrintedValue> m_printed;
+    std::vector<std::string> m_printedTimes;
     // What the forms of the program were seen to offer, shared with the drivers of a run's other
     // sequences (ShareFormsSeen).
     std::shared_ptr<FormsSeen> m_offers = std::make_shared<FormsSeen>();

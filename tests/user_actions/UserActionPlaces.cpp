@@ -11,6 +11,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/tests/saved_document.h"
+#include "framework/output/VxPrintFile.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
@@ -141,6 +142,14 @@ Output CUserActionDriver::PlayPrintToPdf() {
                                                     .allPages = true,
                                                     .printerName = {},
                                                     .outputFile = output.path});
+    // The values printed, each as its record holds it while it is printed.
+    m_printed.clear();
+    m_printedTimes = {CVxPrintFile::GetDateText(), CVxPrintFile::GetLongDateText(),
+                      CVxPrintFile::GetTimeText()};
+    CVxPrintFile::SetCellObserver(
+        [this](const CVxDataCell& cell, unsigned valueList, const std::string& text) {
+            m_printed.push_back(PrintedValueOf(cell, valueList, text));
+        });
     const std::string command = MenuPathOf(Main(), kCmdFilePrint);
     if (!command.empty()) ChooseMenuPath(Main(), command);
     return output;

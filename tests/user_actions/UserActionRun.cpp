@@ -212,6 +212,8 @@ RandomRun CheckRandomSequences(CProgramUnderTest& program, const std::vector<std
         FindingComments(program.Name(), run.found[step - 1], shown, step);
     if (!again.violation) comments.push_back("Played alone it did not fail again.");
     WriteScript(run.foundPath, comments, run.found);
+    std::cout << "The random run broke " << NameOf(run.violation->invariant) << ": "
+              << run.violation->what << "\n";
     std::cout << "The shrunk sequence, kept as " << run.foundPath << ":\n";
     for (const UserStep& step : run.found) std::cout << "  " << ToLine(step) << "\n";
     return run;

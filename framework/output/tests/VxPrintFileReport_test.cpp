@@ -338,6 +338,53 @@ TEST_F(ReportTest, TableWithRowNumbersHeadersAndDecimalColumn) {
                   });
 }
 
+// Whoever checks a printout against its document is told each value a group or a table printed:
+// the cell it came from, the value list it was read through and the text written; the printer
+// file is the same with and without the observer.
+TEST_F(ReportTest, TheCellObserverIsToldEachPrintedValueAndChangesNothing) {
+    TestList t({{2.5f, "abc"}, {10.25f, "de"}});
+    struct Told {
+        const CVxRecord* record;
+        int column, row;
+        unsigned valueList;
+        std::string text;
+        bool operator==(const Told&) const = default;
+    };
+    const auto print = [&] {
+        CVxPrintFile pf;
+        EXPECT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+        const int g = pf.AddGroup(&t.info, 0, 1, 0, 0, 0, 0, 0);
+        pf.AddGroupColumn(g, 0, 90001, 90002, 90003, 0, nullptr);
+        pf.PrintGroups();
+        const int id = pf.AddTable(&t.info, 0, 0, 0, 0, 0, 2);
+        pf.AddTableColumn(id, 0, 90001, 90001, 90003, 0, false, 0, 0);
+        pf.AddTableColumn(id, 1, 90004, 90004, 0, 0, false, 0, 0);
+        pf.PrintTables();
+        pf.Close();
+        return pf.GetMemoryBytes();
+    };
+    const std::vector<std::uint8_t> unobserved = print();
+    std::vector<Told> told;
+    CVxPrintFile::SetCellObserver(
+        [&](const CVxDataCell& cell, unsigned valueList, const std::string& text) {
+            told.push_back({cell.GetRecord(), cell.GetColumn(), cell.GetRow(), valueList, text});
+        });
+    const std::vector<std::uint8_t> observed = print();
+    CVxPrintFile::SetCellObserver({});
+    CVxRecord* first = t.list.GetAt(0);
+    CVxRecord* second = t.list.GetAt(1);
+    const std::vector<Told> want = {{first, kLength, 0, 0, "2,50"},
+                                    {first, kLength, 0, 0, "2,50"},
+                                    {first, kName, 0, 0, "abc"},
+                                    {second, kLength, 1, 0, "10,25"},
+                                    {second, kName, 1, 0, "de"}};
+    EXPECT_EQ(told, want);
+    EXPECT_EQ(observed, unobserved);
+    told.clear();
+    (void)print();
+    EXPECT_TRUE(told.empty());
+}
+
 // A table wider than the page's text is printed in parts one below the other, each led by the
 // row's key (its first column, as the table has no row numbers) and within the text's width; a
 // narrow table stays whole. Nine columns of values like -1250000000000,00 (a thousand-kilometre

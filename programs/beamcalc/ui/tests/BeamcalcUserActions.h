@@ -20,10 +20,15 @@
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenMatVxRec.h"
+#include "statics/KnuteOpplKBList.h"
 #include "statics/LastKBRec.h"
 #include "statics/SoylOpplVxElem.h"
+#include "statics/SoyleGeomKBList.h"
+#include "statics/StaBjeUtsRec.h"
+#include "statics/StatBjelkVxRec.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
+#include "statics/TverrGeomKBList.h"
 #include "tests/user_actions/FreshResults.h"
 #include "tests/user_actions/Invariants.h"
 #include "tests/user_actions/ProgramUnderTest.h"
@@ -184,6 +189,31 @@ protected:
     }
     std::string ProfileAt(const user_actions::ProfilePlace& place) override {
         return profilechoice::ProfileAt(place);
+    }
+    // The blocks of the beam's report settings: "Geometri" over a ticked geometry of a beam
+    // that has any, "Laster" over ticked load cases or combinations there are, and "Resultater"
+    // with "Ikke beregnet" under it while no result is valid (the material's and the results'
+    // own blocks have titles of their records' making: left out).
+    std::vector<std::string> TickedBlockTexts(CPxtDocument& document) override {
+        auto* run = dynamic_cast<CStatBjelkVxRec*>(document.GetRunRecord());
+        CStaBjeUtsRec* settings = run != nullptr ? FindReportSettings(run) : nullptr;
+        if (settings == nullptr) return {};
+        std::vector<std::string> texts;
+        const auto any = [](CVxRecordList* list) {
+            return list != nullptr && list->GetCount() > 0;
+        };
+        const auto chosen = [&](int column) { return settings->m_choices[column] != 0; };
+        if ((chosen(STABJEUTS_GEOMETRY) || chosen(STABJEUTS_GEOMETRY_DRAWING)) &&
+            (any(run->Nodes()) || any(run->Geometries()) || any(run->Columns())))
+            texts.push_back(LoadString(1024));
+        if ((chosen(STABJEUTS_LOADCASES) && any(run->LoadCases())) ||
+            (chosen(STABJEUTS_COMBINATIONS) && any(run->Combinations())))
+            texts.push_back(LoadString(1104));
+        if (document.GetValidResults() == 0) {
+            texts.push_back(LoadString(1300));
+            texts.push_back(LoadString(CVxRecord::kTextNotCalculated));
+        }
+        return texts;
     }
     // The place of the span grid among the grids the main geometry form shows, as the driver
     // counts them; 0 when the form is not shown.

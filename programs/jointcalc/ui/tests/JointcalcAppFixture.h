@@ -10,6 +10,7 @@
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
 #include "programs/jointcalc/ui/TreForb3WaySplitter.h"
 #include "programs/jointcalc/ui/VxTreForbiApp.h"
+#include "programs/jointcalc/ui/tests/JointcalcPrintBlocks.h"
 #include "timber/program/qt/tests/TreProgAppFixture.h"
 
 namespace jointcalc {

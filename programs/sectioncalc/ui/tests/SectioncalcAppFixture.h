@@ -6,6 +6,7 @@
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"
 #include "programs/sectioncalc/ui/TreTverr3WaySplitter.h"
 #include "programs/sectioncalc/ui/VxTreTverrApp.h"
+#include "programs/sectioncalc/ui/tests/SectioncalcPrintBlocks.h"
 #include "timber/program/qt/tests/TreProgAppFixture.h"
 
 namespace sectioncalc {

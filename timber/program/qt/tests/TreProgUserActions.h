@@ -17,6 +17,7 @@
 #include "tests/user_actions/FreshResults.h"
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/TimberMaterialRules.h"
+#include "timber/program/qt/tests/PrintBlock.h"
 #include "timber/program/qt/tests/TreProgAppFixture.h"
 #include "timber/qt/tests/ProfileChoiceUserActions.h"
 
@@ -84,6 +85,13 @@ protected:
     }
     std::string ProfileAt(const user_actions::ProfilePlace& place) override {
         return profilechoice::ProfileAt(place);
+    }
+    // The blocks as the program's PrintBlocksOf (found beside its run record's class) says them.
+    std::vector<std::string> TickedBlockTexts(CPxtDocument& document) override {
+        using Document = std::remove_pointer_t<decltype(this->NewDocument())>;
+        auto* doc = dynamic_cast<Document*>(&document);
+        if (doc == nullptr || doc->GetRun() == nullptr) return {};
+        return treprogtest::TickedBlockTexts(*doc->GetRun(), PrintBlocksOf(*doc->GetRun()));
     }
 
 private:
