@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
 #include <array>
@@ -13,13 +14,17 @@
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxControlSource.h"
 #include "framework/ui/qt/controls/VxDataControl.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
+#include "tests/user_actions/DriverWidgets.h"
 #include "tests/user_actions/PlantedEntryFaults.h"
 #include "tests/user_actions/ProgramUnderTest.h"
+#include "tests/user_actions/RecordBehind.h"
+#include "tests/user_actions/ShownReadsAsStored.h"
 #include "tests/user_actions/TimberMaterialRules.h"
 #include "tests/user_actions/UserActionDriver.h"
 
@@ -111,6 +116,53 @@ void ExpectAResultFieldShowingAnotherNumberCaught(CProgramUnderTest& program,
             driver, item,
             [&] { result->setText(QString::number(std::round(result->text().toDouble()) + 1.0)); }),
         Invariant::ResultsAreFresh);
+}
+
+void ExpectAResultCellShowingAnotherNumberCaught(CProgramUnderTest& program,
+                                                 const std::string& path) {
+    CUserActionDriver driver(program);
+    ASSERT_NO_FATAL_FAILURE(OpenThroughTheDialog(program, driver, path));
+    ASSERT_TRUE(driver.ActiveDocument()->AreDesignResultsValid());
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(driver.App().GetMainFrame()->GetActiveChild());
+    ASSERT_NE(frame, nullptr);
+    // Every form of the calculated document shown in turn, up to one whose grid shows a result
+    // (a number the document holds as valid) in a cell.
+    UserStep item = FreshStep(StepKind::ClickTreeItem);
+    const NumberSeparators separators = UserSeparators();
+    struct {
+        int grid = 0, row = 0, column = 0;
+        double shown = 0;
+    } result;
+    const int items = static_cast<int>(frame->GetTreeView()->AllItems().size());
+    for (item.row = 1; item.row <= items && result.grid == 0; ++item.row) {
+        EXPECT_EQ(BrokenBy(driver, item), std::nullopt) << item.row;
+        for (int place = 1; driver.GridShown(place) != nullptr && result.grid == 0; ++place) {
+            CSpreadSheetView& grid = *driver.GridShown(place);
+            const QAbstractItemModel* model = grid.GetModel();
+            for (int row = 1; row <= model->rowCount() && result.grid == 0; ++row)
+                for (int column = 1; column <= model->columnCount() && result.grid == 0; ++column) {
+                    const CVxDataCell cell = CellBehind(grid, row, column);
+                    CVxRecord* record = cell.GetRecord();
+                    const std::optional<double> shown =
+                        ReadShownNumber(CellText(&grid, row, column).value_or(""), separators);
+                    if (record != nullptr && record->GetStatusMask(cell.GetColumn()) != 0 &&
+                        record->IsColumnAvailable(cell.GetColumn()) && shown &&
+                        std::abs(*shown) > 0.01 && std::abs(*shown) < 1e6)
+                        result = {place, row, column, *shown};
+                }
+        }
+    }
+    ASSERT_NE(result.grid, 0) << "no result cell shown";
+    --item.row;
+    // The same form shown again, the cell showing its result rounded to a whole number and one
+    // more.
+    EXPECT_EQ(BrokenBy(driver, item,
+                       [&] {
+                           if (CSpreadSheetView* grid = driver.GridShown(result.grid))
+                               ShowInCell(*grid, result.row, result.column,
+                                          InUserSettings(NumberText(std::round(result.shown) + 1)));
+                       }),
+              Invariant::ResultsAreFresh);
 }
 
 namespace {
