@@ -125,8 +125,9 @@ struct ShownValue {
     // Where (the window, the control or the grid's cell), what it shows and what the record
     // holds; its number as the control shows it (negated for a column shown negated).
     Entry::Value value;
-    // Whether a text may wait there unread: the control or the cell holds the focus; the
-    // cell's editor is open, or the field holds a text typed since the program last set it.
+    // Whether a text may wait there unread: the control or the cell holds the focus; the cell
+    // holds a text typed and not yet read (its editor open, or a refused text kept in it), or
+    // the field holds the focus with a text typed since the program last set it.
     bool focused = false;
     bool editorOpen = false;
 };

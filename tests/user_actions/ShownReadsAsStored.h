@@ -38,10 +38,11 @@ std::optional<Violation> ShownReadsAsStored(const Entry& entry, const NumberSepa
 // Every input the windows of the active document show (`shown`, the Input ones) reads back as
 // what is stored, by the rules of an entry's: other fields too, and cells nobody typed into. A
 // value the record derived itself (the Derived ones) shows its column's format, and reads as
-// stored within the digits it shows. Exempt is only a text that may wait unread: one in an open
-// editor (a cell's, or a field holding the focus with a text typed and not yet read), and, after
-// a step that showed a message (`refused`), the field or cell that holds the focus, where a
-// refused text waits to be mended (every command reads it again).
+// stored within the digits it shows. Exempt is only a text that may wait unread: a cell's text
+// typed and not yet read (in its open editor, or refused and kept there for the next command or
+// the leaving of the cell to read again), a field's holding the focus with a text typed and not
+// yet read, and, after a step that showed a message (`refused`), the field or cell that holds
+// the focus, where a refused text waits to be mended (every command reads it again).
 std::optional<Violation> EverythingShownReadsAsStored(const std::vector<ShownValue>& shown,
                                                       const NumberSeparators& separators,
                                                       bool refused);

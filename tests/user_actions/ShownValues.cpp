@@ -100,7 +100,9 @@ void ReadGrid(const CSpreadSheetView& grid, const std::string& at, std::vector<S
     const QAbstractItemModel* model = grid.GetModel();
     const bool focused = HoldsTheFocus(&grid);
     const QModelIndex current = grid.currentIndex();
-    const bool editing = EditorOpen(grid);
+    // A text typed into the current cell and not yet read waits there, in its open editor or,
+    // refused, as the cell's text, to be read by the next command or by leaving the cell.
+    const bool editing = EditorOpen(grid) || control->HasTypedText();
     for (int r = 0; r < model->rowCount(); ++r)
         for (int c = 0; c < model->columnCount(); ++c) {
             const CVxDataCell cell = CellBehind(grid, r + 1, c + 1);
