@@ -228,6 +228,12 @@ bool HasFocusIn(const QWidget* widget) {
     return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
 }
 
+bool HoldsTheFocus(const QWidget* widget) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) focus = widget->window()->focusWidget();
+    return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
 Entry PastedEntry(const UserStep& step, CSpreadSheetView* kept) {
     Entry entry;
     int row = step.row;

@@ -88,6 +88,10 @@ QString ShownText(const QWidget* widget);
 std::string StoredText(const QWidget* widget);
 // Whether the widget, or a part of it (a combo box's edit, a grid's cell editor), has the focus.
 bool HasFocusIn(const QWidget* widget);
+// Whether the user may be typing in the widget: it holds the focus, or held it last in its window
+// while no window of the program is active (a message box just closed: a refused text is still
+// being edited there).
+bool HoldsTheFocus(const QWidget* widget);
 // Each pasted cell, row by row from the clicked one; the last line break ends the last row.
 Entry PastedEntry(const UserStep& step, CSpreadSheetView* kept);
 // Keys typed into whatever has the focus: the first one into the grid opens its editor.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
 #include <array>
@@ -13,13 +14,17 @@
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxControlSource.h"
 #include "framework/ui/qt/controls/VxDataControl.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
+#include "tests/user_actions/DriverWidgets.h"
 #include "tests/user_actions/PlantedEntryFaults.h"
 #include "tests/user_actions/ProgramUnderTest.h"
+#include "tests/user_actions/RecordBehind.h"
+#include "tests/user_actions/ShownReadsAsStored.h"
 #include "tests/user_actions/TimberMaterialRules.h"
 #include "tests/user_actions/UserActionDriver.h"
 
@@ -75,42 +80,99 @@ void ExpectAResultLeftValidAfterItsInputChangedCaught(CProgramUnderTest& program
               Invariant::ResultsAreFresh);
 }
 
-void ExpectAResultFieldShowingAnotherNumberCaught(CProgramUnderTest& program,
-                                                  const std::string& path) {
-    CUserActionDriver driver(program);
-    ASSERT_NO_FATAL_FAILURE(OpenThroughTheDialog(program, driver, path));
-    ASSERT_TRUE(driver.ActiveDocument()->AreDesignResultsValid());
+namespace {
+
+// The calculated file at `path` opened and its forms shown in turn, each step passing every
+// invariant (every result shown reads back as its result), up to the first form where `found`
+// finds what it looks for: the step that showed that form, or nothing.
+std::optional<UserStep> ShowFormsUntil(CProgramUnderTest& program, CUserActionDriver& driver,
+                                       const std::string& path,
+                                       const std::function<bool(C3WaySplitterFrame&)>& found) {
+    OpenThroughTheDialog(program, driver, path);
+    if (driver.ActiveDocument() == nullptr) return std::nullopt;
+    EXPECT_TRUE(driver.ActiveDocument()->AreDesignResultsValid());
     auto* frame = dynamic_cast<C3WaySplitterFrame*>(driver.App().GetMainFrame()->GetActiveChild());
-    ASSERT_NE(frame, nullptr);
-    // Every form of the calculated document shown in turn: each result field reads back as its
-    // result.
+    if (frame == nullptr) return std::nullopt;
     UserStep item = FreshStep(StepKind::ClickTreeItem);
-    QLineEdit* result = nullptr;
     const int items = static_cast<int>(frame->GetTreeView()->AllItems().size());
     for (item.row = 1; item.row <= items; ++item.row) {
         EXPECT_EQ(BrokenBy(driver, item), std::nullopt) << item.row;
-        for (QLineEdit* edit : frame->GetFormPaneView()->findChildren<QLineEdit*>()) {
-            auto* control = dynamic_cast<CVxDataControl*>(CVxWnd::FromWidget(edit));
-            int column = -1;
-            CVxRecord* record = control != nullptr && control->GetSource() != nullptr
-                                    ? control->GetSource()->GetCellRecord(column)
-                                    : nullptr;
-            if (result == nullptr && edit->isVisible() && record != nullptr &&
-                record->GetStatusMask(column) != 0 && record->GetDouble(column) > 0.01 &&
-                record->GetDouble(column) < 1e6) {
-                result = edit;
-                break;
-            }
-        }
-        if (result != nullptr) break;
+        if (found(*frame)) return item;
     }
-    ASSERT_NE(result, nullptr) << "no result field shown";
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ExpectAResultFieldShowingAnotherNumberCaught(CProgramUnderTest& program,
+                                                  const std::string& path) {
+    CUserActionDriver driver(program);
+    QLineEdit* result = nullptr;
+    const std::optional<UserStep> item =
+        ShowFormsUntil(program, driver, path, [&](C3WaySplitterFrame& frame) {
+            for (QLineEdit* edit : frame.GetFormPaneView()->findChildren<QLineEdit*>()) {
+                auto* control = dynamic_cast<CVxDataControl*>(CVxWnd::FromWidget(edit));
+                int column = -1;
+                CVxRecord* record = control != nullptr && control->GetSource() != nullptr
+                                        ? control->GetSource()->GetCellRecord(column)
+                                        : nullptr;
+                if (edit->isVisible() && record != nullptr && record->GetStatusMask(column) != 0 &&
+                    record->GetDouble(column) > 0.01 && record->GetDouble(column) < 1e6) {
+                    result = edit;
+                    return true;
+                }
+            }
+            return false;
+        });
+    ASSERT_TRUE(item && result != nullptr) << "no result field shown";
     // The same form shown again, its field's format rounding the result to a whole number.
     EXPECT_EQ(
         BrokenBy(
-            driver, item,
+            driver, *item,
             [&] { result->setText(QString::number(std::round(result->text().toDouble()) + 1.0)); }),
         Invariant::ResultsAreFresh);
+}
+
+void ExpectAResultCellShowingAnotherNumberCaught(CProgramUnderTest& program,
+                                                 const std::string& path) {
+    CUserActionDriver driver(program);
+    const NumberSeparators separators = UserSeparators();
+    struct {
+        int grid = 0, row = 0, column = 0;
+        double shown = 0;
+    } result;
+    // A result (a number the document holds as valid) in a cell of a grid of the form.
+    const auto resultCell = [&](C3WaySplitterFrame&) {
+        for (int place = 1; driver.GridShown(place) != nullptr; ++place) {
+            CSpreadSheetView& grid = *driver.GridShown(place);
+            const QAbstractItemModel* model = grid.GetModel();
+            for (int row = 1; row <= model->rowCount(); ++row)
+                for (int column = 1; column <= model->columnCount(); ++column) {
+                    const CVxDataCell cell = CellBehind(grid, row, column);
+                    CVxRecord* record = cell.GetRecord();
+                    const std::optional<double> shown =
+                        ReadShownNumber(CellText(&grid, row, column).value_or(""), separators);
+                    if (record == nullptr || record->GetStatusMask(cell.GetColumn()) == 0 ||
+                        !record->IsColumnAvailable(cell.GetColumn()) || !shown ||
+                        std::abs(*shown) <= 0.01 || std::abs(*shown) >= 1e6)
+                        continue;
+                    result = {place, row, column, *shown};
+                    return true;
+                }
+        }
+        return false;
+    };
+    const std::optional<UserStep> item = ShowFormsUntil(program, driver, path, resultCell);
+    ASSERT_TRUE(item) << "no result cell shown";
+    // The same form shown again, the cell showing its result rounded to a whole number and one
+    // more.
+    EXPECT_EQ(BrokenBy(driver, *item,
+                       [&] {
+                           if (CSpreadSheetView* grid = driver.GridShown(result.grid))
+                               ShowInCell(*grid, result.row, result.column,
+                                          InUserSettings(NumberText(std::round(result.shown) + 1)));
+                       }),
+              Invariant::ResultsAreFresh);
 }
 
 namespace {

@@ -52,6 +52,12 @@ void ExpectAResultLeftValidAfterItsInputChangedCaught(CProgramUnderTest& program
 void ExpectAResultFieldShowingAnotherNumberCaught(CProgramUnderTest& program,
                                                   const std::string& path);
 
+// The same for a grid: the calculated file's forms shown in turn up to the first whose grid shows
+// a result in a cell, which is made to show another number (a model write of the grid's own, the
+// result held untouched) as the same form is shown again: caught as a result view not fresh.
+void ExpectAResultCellShowingAnotherNumberCaught(CProgramUnderTest& program,
+                                                 const std::string& path);
+
 // A timber material's form: the command that shows it, its strength-class and material-kind
 // lists, and the document's material record as the program keeps it (nothing when none).
 struct MaterialForm {

@@ -89,25 +89,6 @@ struct ShownMessage {
     int answer = 0;
 };
 
-struct Observation {
-    std::vector<DocumentState> documents;
-    const void* activeDocument = nullptr;
-    // Message boxes shown so far.
-    std::size_t messages = 0;
-    // Each field that shows a number for a result the document does not hold as calculated.
-    std::vector<std::string> numbersForResultsNotCalculated;
-    // Each derived input that does not follow its sources, as the program says it.
-    std::vector<std::string> staleDerivedInputs;
-    // Each result the active document holds as valid that a fresh calculation of its inputs does
-    // not give, as the program says it, and each result field of its window that shows another
-    // number than the result held.
-    std::vector<std::string> staleResults;
-    // The active document's beam and its loads, for a program of beams.
-    std::optional<BeamLoads> beamLoads;
-
-    const DocumentState* Find(const void* document) const;
-};
-
 // What became of each text the user typed, pasted or chose: the text given and what the
 // document holds for it afterwards (as its field or cell shows it when read from the document).
 struct Entry {
@@ -124,6 +105,54 @@ struct Entry {
         bool showsStoredText = false;
     };
     std::vector<Value> values;
+};
+
+// A value a window of the active document shows from a record behind it: a field, a list, a check
+// box or a grid's cell.
+struct ShownValue {
+    enum class Kind {
+        // An input (typed or picked): what is shown reads back as what is stored.
+        Input,
+        // A value the record holds as it derived it (a profile's section values, a computed
+        // self weight): it shows its column's format, as a result does, so it reads back as
+        // stored within the digits shown.
+        Derived,
+        // A result the document holds as valid: shown as held, within the decimals shown.
+        Result,
+        // A result not calculated: shown as no number.
+        NotCalculated,
+    };
+    Kind kind = Kind::Input;
+    // Where (the window, the control or the grid's cell), what it shows and what the record
+    // holds; its number as the control shows it (negated for a column shown negated).
+    Entry::Value value;
+    // Whether a text may wait there unread: the control or the cell holds the focus; the cell
+    // holds a text typed and not yet read (its editor open, or a refused text kept in it), or
+    // the field holds the focus with a text typed since the program last set it.
+    bool focused = false;
+    bool editorOpen = false;
+};
+
+struct Observation {
+    std::vector<DocumentState> documents;
+    const void* activeDocument = nullptr;
+    // Message boxes shown so far.
+    std::size_t messages = 0;
+    // Each field or grid cell of the active document's windows that shows a number for a result
+    // the document does not hold as calculated.
+    std::vector<std::string> numbersForResultsNotCalculated;
+    // Each derived input that does not follow its sources, as the program says it.
+    std::vector<std::string> staleDerivedInputs;
+    // Each result the active document holds as valid that a fresh calculation of its inputs does
+    // not give, as the program says it, and each result field or grid cell of its windows that
+    // shows another number than the result held.
+    std::vector<std::string> staleResults;
+    // What every window of the active document shows from its records (ShownValues.h).
+    std::vector<ShownValue> shownValues;
+    // The active document's beam and its loads, for a program of beams.
+    std::optional<BeamLoads> beamLoads;
+
+    const DocumentState* Find(const void* document) const;
 };
 
 // The inputs a form shows, by where they are shown. Only what both show is compared: a reopened

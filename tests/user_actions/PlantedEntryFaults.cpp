@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
+#include "tests/user_actions/DriverWidgets.h"
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/UserActionDriver.h"
@@ -175,6 +177,63 @@ PlantedVerdicts CheckClickStoresNothing(CUserActionDriver& driver, const std::st
 
 namespace {
 
+// Whether the record behind holds an input there (no result) as a number.
+bool HoldsANumberGiven(const CVxDataCell& cell, const std::optional<double>& number) {
+    CVxRecord* record = cell.GetRecord();
+    return record != nullptr && number && record->GetStatusMask(cell.GetColumn()) == 0;
+}
+
+// Another number than the one held, in the user's settings.
+std::string AnotherNumber(double held) {
+    return InUserSettings(NumberText(held + 1));
+}
+
+}  // namespace
+
+PlantedVerdicts AnotherFieldShownOtherwise(CUserActionDriver& driver, const std::string& field,
+                                           const std::string& typed) {
+    PlantedVerdicts verdicts;
+    const UserStep step = PlantStep(StepKind::TypeField, field, InUserSettings(typed));
+    verdicts.unplanted = BrokenWithPlant(driver, step);
+    verdicts.planted = BrokenWithPlant(driver, step, [&] {
+        auto* frame =
+            dynamic_cast<C3WaySplitterFrame*>(driver.App().GetMainFrame()->GetActiveChild());
+        QWidget* form = frame != nullptr ? frame->GetFormPaneView() : nullptr;
+        for (QLineEdit* other : Usables<QLineEdit>(form)) {
+            const CVxControlSource* source = SourceOf(other);
+            if (other->objectName().toStdString() == field || source == nullptr) continue;
+            const std::optional<double> held = StoredNumber(*source);
+            if (!HoldsANumberGiven(CellBehind(*other), held)) continue;
+            other->setText(QString::fromStdString(AnotherNumber(*held)));
+            return;
+        }
+    });
+    return verdicts;
+}
+
+PlantedVerdicts AnotherCellShownOtherwise(CUserActionDriver& driver, int grid,
+                                          const std::string& typed) {
+    PlantedVerdicts verdicts;
+    verdicts.unplanted = BrokenWithPlant(driver, PlantCellStep(grid, 1, 1, typed));
+    verdicts.planted = BrokenWithPlant(driver, PlantCellStep(grid, 1, 1, typed), [&] {
+        CSpreadSheetView* shown = driver.GridShown(grid);
+        if (shown == nullptr) return;
+        const QAbstractItemModel* model = shown->GetModel();
+        for (int row = 1; row <= model->rowCount(); ++row)
+            for (int column = 1; column <= model->columnCount(); ++column) {
+                const std::optional<Held> held = HeldInCell(*shown, row, column);
+                if ((row == 1 && column == 1) || !held ||
+                    !HoldsANumberGiven(CellBehind(*shown, row, column), held->number))
+                    continue;
+                ShowInCell(*shown, row, column, AnotherNumber(*held->number));
+                return;
+            }
+    });
+    return verdicts;
+}
+
+namespace {
+
 // The trial taken on the form `form` shows (0: the form shown at the start): unplanted it passes,
 // planted it breaks `caught`.
 void ExpectCaughtOnForm(CProgramUnderTest& program, unsigned form, Invariant caught,
@@ -216,6 +275,18 @@ void ExpectACheckBoxClickThatStoresNothingCaught(CProgramUnderTest& program,
                                                  const EntryPlaces& at) {
     ExpectCaughtOnForm(program, at.box.form, Invariant::StoredAsGiven,
                        [&](auto& driver) { return CheckClickStoresNothing(driver, at.box.name); });
+}
+
+void ExpectAnotherFieldShownOtherwiseCaught(CProgramUnderTest& program, const EntryPlaces& at) {
+    ExpectCaughtOnForm(program, at.field.form, Invariant::ShownReadsAsStored, [&](auto& driver) {
+        return AnotherFieldShownOtherwise(driver, at.field.name, at.field.typed);
+    });
+}
+
+void ExpectAnotherCellShownOtherwiseCaught(CProgramUnderTest& program, const EntryPlaces& at) {
+    ExpectCaughtOnForm(program, at.cell.form, Invariant::ShownReadsAsStored, [&](auto& driver) {
+        return AnotherCellShownOtherwise(driver, at.cell.grid, "4");
+    });
 }
 
 }  // namespace user_actions

@@ -69,6 +69,15 @@ PlantedVerdicts PickStoresAnotherItem(CUserActionDriver& driver, const std::stri
 // A check box clicked, then clicked again with the record left as the first click made it.
 PlantedVerdicts CheckClickStoresNothing(CUserActionDriver& driver, const std::string& box);
 
+// `typed` typed into a field, then again while another field of the form, which nobody typed
+// into, is made to show another number than its record holds (the record untouched).
+PlantedVerdicts AnotherFieldShownOtherwise(CUserActionDriver& driver, const std::string& field,
+                                           const std::string& typed);
+// `typed` typed into a grid's cell 1,1, then again while another cell of the grid that holds a
+// number nobody typed there is made to show another one (the record untouched).
+PlantedVerdicts AnotherCellShownOtherwise(CUserActionDriver& driver, int grid,
+                                          const std::string& typed);
+
 // The controls of a program's forms where the faults above are planted, each with the command that
 // shows its form (0: the form the program starts on). The numbers are a user's ("12.345").
 struct EntryPlaces {
@@ -106,5 +115,9 @@ void ExpectANumberShownRoundedInAFieldCaught(CProgramUnderTest& program, const E
 void ExpectAGridCommitThatGoesNowhereCaught(CProgramUnderTest& program, const EntryPlaces& at);
 void ExpectAListPickStoredAsAnotherItemCaught(CProgramUnderTest& program, const EntryPlaces& at);
 void ExpectACheckBoxClickThatStoresNothingCaught(CProgramUnderTest& program, const EntryPlaces& at);
+// What a field or a cell shows that nobody typed into is read back too: one made to show another
+// number after a step in another is caught.
+void ExpectAnotherFieldShownOtherwiseCaught(CProgramUnderTest& program, const EntryPlaces& at);
+void ExpectAnotherCellShownOtherwiseCaught(CProgramUnderTest& program, const EntryPlaces& at);
 
 }  // namespace user_actions

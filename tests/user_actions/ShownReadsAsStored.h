@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/user_actions/Invariants.h"
 
@@ -33,5 +34,27 @@ bool ReadsBackAsStored(double shown, double stored);
 // message may still show what was typed, and is left to StoredAsGiven.
 std::optional<Violation> ShownReadsAsStored(const Entry& entry, const NumberSeparators& separators,
                                             const Observation& before, const Observation& after);
+
+// Every input the windows of the active document show (`shown`, the Input ones) reads back as
+// what is stored, by the rules of an entry's: other fields too, and cells nobody typed into. A
+// value the record derived itself (the Derived ones) shows its column's format, and reads as
+// stored within the digits it shows. Exempt is only a text that may wait unread: a cell's text
+// typed and not yet read (in its open editor, or refused and kept there for the next command or
+// the leaving of the cell to read again), a field's holding the focus with a text typed and not
+// yet read, and, after a step that showed a message (`refused`), the field or cell that holds
+// the focus, where a refused text waits to be mended (every command reads it again).
+std::optional<Violation> EverythingShownReadsAsStored(const std::vector<ShownValue>& shown,
+                                                      const NumberSeparators& separators,
+                                                      bool refused);
+
+// Each result shown (the Result ones of `shown`) as a number in the user's separators other than
+// the result held, within the digits it shows (a result shows its column's format), said in a
+// line; and each shown as a number in other separators than the user's.
+std::vector<std::string> ResultsShownOtherwise(const std::vector<ShownValue>& shown,
+                                               const NumberSeparators& separators);
+// Each result not calculated (the NotCalculated ones of `shown`) that shows a number, in any
+// separators, said in a line.
+std::vector<std::string> NumbersShownForResultsNotCalculated(const std::vector<ShownValue>& shown,
+                                                             const NumberSeparators& separators);
 
 }  // namespace user_actions

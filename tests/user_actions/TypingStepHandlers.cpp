@@ -512,7 +512,9 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
         if (grid == nullptr) return std::nullopt;
         played.value.where = "cell " + std::to_string(step.row) + "," +
                              std::to_string(step.column) + " of grid " + std::to_string(step.grid);
-        played.storedBefore = CellText(grid, step.row, step.column).value_or("");
+        // What the record behind the cell holds, not the grid's own text (which may be a text
+        // typed and never written).
+        played.storedBefore = CellValue(grid, step.row, step.column, {}).stored.value_or("");
         if (!ClickFoundCell(grid, step.row, step.column)) return std::nullopt;
         // The editor opens with the first key typed (F2 for nothing typed); a cell that opens
         // none, or a list's, takes no text.
@@ -554,10 +556,12 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
             source != nullptr && !played.value.stored->empty())
             played.value.storedNumber = StoredNumber(*source);
     } else if (grid) {
-        played.value.stored = CellText(grid, step.row, step.column);
+        const Entry::Value cell = CellValue(grid, step.row, step.column, step.text);
+        played.value.stored = cell.stored;
+        played.value.storedNumber = cell.storedNumber;
         played.value.shown = editor && editor->isVisible()
                                  ? qobject_cast<QLineEdit*>(editor.data())->text().toStdString()
-                                 : played.value.stored.value_or("");
+                                 : cell.shown;
     }
     return played;
 }

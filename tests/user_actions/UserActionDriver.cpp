@@ -22,7 +22,6 @@
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -62,6 +61,7 @@
 #include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/RecordedMessageBox.h"
 #include "tests/user_actions/ShownReadsAsStored.h"
+#include "tests/user_actions/ShownValues.h"
 #include "tests/user_actions/StepFamilies.h"
 #include "tests/user_actions/StepHandler.h"
 #include "tests/user_actions/TableEditSteps.h"
@@ -73,32 +73,6 @@ constexpr qint64 kSlowStepMs = 2000;
 // What a document made and changed within one step was made with: unknown, and so other than
 // any content it has.
 const char* const kMadeUnknown = "(made and changed within one step)";
-
-// Each field under `root` that shows a number for a result its document holds as valid, other
-// than the number the record holds within the decimals it shows: the view does not read back as
-// the result (which ResultsAreFresh compares with a fresh calculation).
-std::vector<std::string> ResultFieldsShownOtherwise(const QWidget* root) {
-    std::vector<std::string> otherwise;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible()) continue;
-        const CVxControlSource* source = SourceOf(widget);
-        int column = -1;
-        CVxRecord* record = source != nullptr ? source->GetCellRecord(column) : nullptr;
-        if (record == nullptr || record->GetStatusMask(column) == 0 ||
-            !record->IsColumnAvailable(column))
-            continue;
-        const std::string shown = ShownText(widget).toStdString();
-        const std::optional<double> number = StoredNumber(*source);
-        if (!ReadNumber(shown) || !number) continue;
-        // Written as the C locale writes it, whatever the user's settings.
-        char held[64] = {};
-        std::to_chars(held, held + sizeof held - 1, *number);
-        if (!SaysTheSame(held, shown))
-            otherwise.push_back(widget->objectName().toStdString() + " shows \"" + shown +
-                                "\", the result held is " + held);
-    }
-    return otherwise;
-}
 
 // What must name the document on its printout, as its report settings now stand; nothing for no
 // document.
@@ -217,7 +191,7 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
 }
 
 void CUserActionDriver::NoteLeft() {
-    if (!m_left) m_left = Observe();
+    if (!m_left) m_left = Observe(false);
 }
 
 void CUserActionDriver::NotFound(const std::string& what) {
@@ -277,7 +251,7 @@ DocumentState CUserActionDriver::StateOf(CPxtDocument* document) {
     return state;
 }
 
-Observation CUserActionDriver::Observe() {
+Observation CUserActionDriver::Observe(bool readShown) {
     Observation seen;
     seen.activeDocument = ActiveDocument();
     seen.messages = m_shown.size();
@@ -308,23 +282,17 @@ Observation CUserActionDriver::Observe() {
         at = present.count(at->first) != 0 ? std::next(at) : m_fileState.erase(at);
     for (auto at = m_lastSeen.begin(); at != m_lastSeen.end();)
         at = present.count(at->first) != 0 ? std::next(at) : m_lastSeen.erase(at);
-    if (CVxMDIChildWnd* child = ActiveChild()) {
-        for (QWidget* widget : child->findChildren<QWidget*>()) {
-            if (!widget->isVisible()) continue;
-            const CVxControlSource* source = SourceOf(widget);
-            if (source == nullptr || !source->IsNotCalculated()) continue;
-            const std::string shown = ShownText(widget).toStdString();
-            if (ReadNumber(shown))
-                seen.numbersForResultsNotCalculated.push_back(widget->objectName().toStdString() +
-                                                              " shows \"" + shown + "\"");
-        }
-    }
     if (CPxtDocument* document = ActiveDocument()) {
+        const NumberSeparators separators = UserSeparators();
+        if (readShown) {
+            seen.shownValues = ShownValuesOf(WindowsOf(document));
+            seen.numbersForResultsNotCalculated =
+                NumbersShownForResultsNotCalculated(seen.shownValues, separators);
+        }
         seen.staleDerivedInputs = m_program.StaleDerivedInputs(*document);
         seen.staleResults = FreshResultsOf(*document, seen);
-        if (CVxMDIChildWnd* child = ActiveChild())
-            for (std::string& field : ResultFieldsShownOtherwise(child))
-                seen.staleResults.push_back(std::move(field));
+        for (std::string& result : ResultsShownOtherwise(seen.shownValues, separators))
+            seen.staleResults.push_back(std::move(result));
         seen.beamLoads = m_program.LoadsOf(*document);
     }
     return seen;
@@ -552,6 +520,11 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     // asks: whether its Cancel kept the rest is the typed-command check's.
     if (step.kind != StepKind::TypeFieldThen && step.kind != StepKind::TypeCellThen)
         if (auto v = CancelChangesNothing(ShownBetween(before, after), before, after)) return v;
+    // Last, so that a fault that one of the invariants above names by its cause is named so:
+    // every value the document's windows show, read back as what its record holds.
+    if (auto v = EverythingShownReadsAsStored(after.shownValues, UserSeparators(),
+                                              after.messages > before.messages))
+        return v;
     return std::nullopt;
 }
 
@@ -562,7 +535,7 @@ std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
         WriteScript(m_runningScript,
                     {m_program.Name() + ": the steps of a run that stopped", SettingsComment()},
                     m_steps);
-    const Observation before = Observe();
+    const Observation before = Observe(false);
     QElapsedTimer clock;
     clock.start();
     const Played played = Play(step);
@@ -578,6 +551,13 @@ std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
         return Violation{Invariant::AnswersInTime, "the step took " + std::to_string(took) + " ms",
                          "slow"};
     return std::nullopt;
+}
+
+std::vector<const QWidget*> CUserActionDriver::WindowsOf(const CPxtDocument* document) const {
+    std::vector<const QWidget*> windows;
+    for (CVxMDIChildWnd* child : Main().GetListedChildren())
+        if (child->isVisible() && child->GetDocument() == document) windows.push_back(child);
+    return windows;
 }
 
 std::vector<WindowInputs> CUserActionDriver::WindowsShown() const {
@@ -618,7 +598,7 @@ std::vector<ShownMessage> CUserActionDriver::ShownBetween(const Observation& bef
 
 std::optional<Violation> CUserActionDriver::TakePlanted(const UserStep& step,
                                                         const std::function<void()>& plant) {
-    const Observation before = Observe();
+    const Observation before = Observe(false);
     Played played = Play(step);
     if (plant) plant();
     // What the step's controls show and their records hold, read again after the fault.

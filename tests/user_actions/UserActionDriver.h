@@ -99,8 +99,10 @@ public:
     // invariant it broke, or nothing.
     std::optional<Violation> Take(const UserStep& step);
 
-    // The parts of Take, for tests that plant a fault between them.
-    Observation Observe();
+    // The parts of Take, for tests that plant a fault between them. What the windows show
+    // (shownValues, and the results shown otherwise or not calculated) is read only where asked:
+    // the invariants read it after a step.
+    Observation Observe(bool readShown = true);
     Played Play(const UserStep& step);
     std::optional<Violation> Check(const UserStep& step, const Played& played,
                                    const Observation& before, const Observation& after);
@@ -202,6 +204,8 @@ private:
     std::string NewFileName(const std::string& stem, const std::string& extension);
     std::vector<ShownMessage> ShownBetween(const Observation& before,
                                            const Observation& after) const;
+    // The document's windows shown (its document windows and any other of its windows).
+    std::vector<const QWidget*> WindowsOf(const CPxtDocument* document) const;
     // What each document window shows of its document's inputs, where a document has more than
     // one window (WindowsOfOneDocument.h).
     std::vector<WindowInputs> WindowsShown() const;

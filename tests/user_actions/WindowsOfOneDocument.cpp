@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,25 +12,10 @@
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
+#include "tests/user_actions/DriverWidgets.h"
 
 namespace user_actions {
 namespace {
-
-bool InsideItemView(const QWidget* widget, const QWidget* root) {
-    for (const QWidget* w = widget->parentWidget(); w != nullptr && w != root;
-         w = w->parentWidget())
-        if (qobject_cast<const QAbstractItemView*>(w) != nullptr) return true;
-    return false;
-}
-
-// Whether the user may be typing in the widget: it holds the focus, or held it last in its window
-// while no window of the program is active (a message box just closed: a refused text is still
-// being edited there).
-bool HoldsTheFocus(const QWidget* widget) {
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr) focus = widget->window()->focusWidget();
-    return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
-}
 
 // What a field shows, or nothing for a widget that is no field bound to the document.
 std::optional<std::string> BoundFieldText(const QWidget* widget) {
@@ -54,7 +38,7 @@ void ReadBoundInputs(const QWidget* form, WindowInputs& window) {
     window.paneView = CVxViewClass::GetClassName(form);
     ShownInputs& shown = window.inputs;
     for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->objectName().isEmpty() || InsideItemView(w, form)) continue;
+        if (!w->isVisible() || w->objectName().isEmpty() || InItemView(w, form)) continue;
         const std::optional<std::string> text = BoundFieldText(w);
         if (!text) continue;
         const std::string where = "field " + w->objectName().toStdString();

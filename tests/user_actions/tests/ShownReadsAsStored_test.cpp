@@ -157,5 +157,133 @@ TEST(ShownReadsAsStored, AListItemOrACheckBoxShowsTheStoredText) {
     EXPECT_TRUE(ShownReadsAsStored(Entry{{box}}, kNorwegian, Messages(0), Messages(0)));
 }
 
+ShownValue Value(ShownValue::Kind kind, const char* where, const char* shown, double stored) {
+    ShownValue value;
+    value.kind = kind;
+    value.value = Entry::Value{where, {}, std::string(shown), stored, std::string(shown)};
+    return value;
+}
+
+ShownValue Input(const char* where, const char* shown, double stored) {
+    return Value(ShownValue::Kind::Input, where, shown, stored);
+}
+
+// Every input shown, typed into in this step or not, derived or given, reads back as stored.
+TEST(EverythingShownReadsAsStored, NamesEachInputShownOtherwise) {
+    ShownValue pick = Input("window \"Bjelke1\" list serviceClassCombo", "1", 0);
+    pick.value.storedNumber.reset();
+    pick.value.stored = "2";
+    pick.value.showsStoredText = true;
+    const std::vector<ShownValue> shown = {
+        Input("window \"Bjelke1\" field selfWeightEdit", "0,04", 0.036855),
+        Input("window \"Bjelke1\" grid 1 cell 2,3", "4,5", 4.5),
+        Input("window \"Bjelke1\" grid 1 cell 2,4", "1\u00a0000", 1000.0),
+        Value(ShownValue::Kind::Result, "window \"Bjelke1\" field momentEdit", "12,3", 12.34),
+        pick,
+    };
+    const std::optional<Violation> v = EverythingShownReadsAsStored(shown, kNorwegian, false);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->invariant, Invariant::ShownReadsAsStored);
+    EXPECT_EQ(v->what,
+              "what is shown does not read back as what is stored:\n"
+              "  window \"Bjelke1\" field selfWeightEdit: shows \"0,04\", the document 0.036855\n"
+              "  window \"Bjelke1\" list serviceClassCombo: shows \"1\", the document \"2\"");
+    EXPECT_FALSE(EverythingShownReadsAsStored({shown[1], shown[2], shown[3]}, kNorwegian, false));
+}
+
+// A text that may wait unread is exempt: an open cell editor's always, the focused field's or
+// cell's only after a message refused the text there.
+TEST(EverythingShownReadsAsStored, ExemptsOnlyATextThatWaitsInItsEditor) {
+    ShownValue focused = Input("field lengthEdit", "abc", 6.0);
+    focused.value.stored = "6";
+    focused.focused = true;
+    ShownValue editing = Input("grid 1 cell 1,1", "7,", 6.0);
+    editing.editorOpen = true;
+    EXPECT_TRUE(EverythingShownReadsAsStored({focused}, kNorwegian, false));
+    EXPECT_FALSE(EverythingShownReadsAsStored({focused}, kNorwegian, true));
+    EXPECT_FALSE(EverythingShownReadsAsStored({editing}, kNorwegian, false));
+    // Another field than the focused one is never exempt, message or not.
+    ShownValue other = focused;
+    other.focused = false;
+    EXPECT_TRUE(EverythingShownReadsAsStored({other}, kNorwegian, true));
+}
+
+// The no-value marker shows as held; a number shown where the document holds none is another.
+TEST(EverythingShownReadsAsStored, ATextWithoutNumberShowsAsHeld) {
+    ShownValue marker = Input("grid 1 cell 1,2", "****", 3.4e38);
+    marker.value.stored = "****";
+    EXPECT_FALSE(EverythingShownReadsAsStored({marker}, kNorwegian, false));
+    marker.value.shown = "0";
+    EXPECT_TRUE(EverythingShownReadsAsStored({marker}, kNorwegian, false));
+    ShownValue name = Input("field nameEdit", "B1", 0);
+    name.value.storedNumber.reset();
+    name.value.stored = "B2";
+    name.value.showsStoredText = true;
+    EXPECT_TRUE(EverythingShownReadsAsStored({name}, kNorwegian, false));
+}
+
+// A value the record derived shows its column's format: it reads as stored within the digits
+// shown. 45x195: I = 45 x 195^3 / 12 = 27 805 781.25 mm4, shown "2,78e+07".
+TEST(EverythingShownReadsAsStored, ADerivedValueReadsAsStoredWithinTheDigitsShown) {
+    EXPECT_FALSE(EverythingShownReadsAsStored(
+        {Value(ShownValue::Kind::Derived, "field inertiaEdit", "2,78e+07", 27805781.25)},
+        kNorwegian, false));
+    const std::optional<Violation> v = EverythingShownReadsAsStored(
+        {Value(ShownValue::Kind::Derived, "field inertiaEdit", "2,79e+07", 27805781.25)},
+        kNorwegian, false);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->what,
+              "what is shown does not read back as what is stored:\n"
+              "  field inertiaEdit shows \"2,79e+07\", the document 27805781.2");
+}
+
+// A result shows its column's format: within half its last digit shown of the result held (of
+// the mantissa's, under an exponent), in the user's separators.
+TEST(ResultsShownOtherwise, AResultReadsAsHeldWithinTheDigitsShown) {
+    const struct {
+        const char* shown;
+        double held;
+        bool same;
+    } cases[] = {
+        {"12,3", 12.34, true},
+        {"12,3", 12.36, false},
+        {"12", 12.49, true},
+        {"13", 12.4, false},
+        {"2,78e+07", 27805781.25, true},
+        {"2,79e+07", 27805781.25, false},
+        {"8,78e+03", 8775.0, true},
+        {"1\u00a0234,5", 1234.46, true},
+        {"12.3", 12.34, false},
+        {"****", 1.0, true},
+        {"> 100", 150.0, true},
+        {"", 1.0, true},
+    };
+    for (const auto& c : cases) {
+        const ShownValue result =
+            Value(ShownValue::Kind::Result, "grid 2 cell 1,4", c.shown, c.held);
+        EXPECT_EQ(ResultsShownOtherwise({result}, kNorwegian).empty(), c.same)
+            << "\"" << c.shown << "\" for " << c.held;
+    }
+    const ShownValue input = Input("grid 1 cell 1,1", "99", 1.0);
+    EXPECT_TRUE(ResultsShownOtherwise({input}, kNorwegian).empty());
+    EXPECT_EQ(ResultsShownOtherwise(
+                  {Value(ShownValue::Kind::Result, "grid 2 cell 1,4", "12.3", 12.3)}, kNorwegian),
+              std::vector<std::string>{"grid 2 cell 1,4 shows \"12.3\", the result held is 12.3 "
+                                       "(not in the user's settings)"});
+}
+
+TEST(NumbersShownForResultsNotCalculated, AnyNumberShownForOneIsNamed) {
+    const std::vector<ShownValue> shown = {
+        Value(ShownValue::Kind::NotCalculated, "grid 2 cell 1,4", "0,00", 0),
+        Value(ShownValue::Kind::NotCalculated, "grid 2 cell 1,5", "0.5", 0),
+        Value(ShownValue::Kind::NotCalculated, "field momentEdit", "", 0),
+        Value(ShownValue::Kind::NotCalculated, "field shearEdit", "Ikke beregnet", 0),
+        Value(ShownValue::Kind::Result, "field forceEdit", "3,5", 3.5),
+    };
+    EXPECT_EQ(NumbersShownForResultsNotCalculated(shown, kNorwegian),
+              (std::vector<std::string>{"grid 2 cell 1,4 shows \"0,00\"",
+                                        "grid 2 cell 1,5 shows \"0.5\""}));
+}
+
 }  // namespace
 }  // namespace user_actions

@@ -1,7 +1,8 @@
 // The user-action driver checks beamcalc's results held as valid against a fresh calculation of
 // their inputs, and the timber material against the rules of its kind and class:
-// a result left valid after its input changed, a strength or gamma_M left after a class or kind
-// change, each planted in the program's own road after the same step passed unplanted.
+// a result left valid after its input changed, a result cell of a grid whose format shows another
+// number, a strength or gamma_M left after a class or kind change, each planted in the program's
+// own road after the same step passed unplanted.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -114,6 +115,10 @@ TEST_F(FreshResultsUserActionInvariants, AColumnInertiaLeftAfterADimensionChange
     // h becomes 120 behind the step's back, and Is is not worked out again.
     EXPECT_EQ(BrokenBy(driver, tab, [&] { column->SetFloat(120, SOYL_H); }),
               Invariant::DerivedInputsFollowSources);
+}
+
+TEST_F(FreshResultsUserActionInvariants, AResultCellShowingAnotherNumberIsCaught) {
+    user_actions::ExpectAResultCellShowingAnotherNumberCaught(*this, SaveCalculated());
 }
 
 }  // namespace

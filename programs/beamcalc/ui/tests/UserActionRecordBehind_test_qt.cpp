@@ -1,7 +1,8 @@
 // The driver reads every entry back from the record behind its control, on beamcalc's real
-// window: a number a cell or field shows rounded, a grid commit that goes nowhere and a list pick
-// stored as another item are each caught, after the same kind of step passed unplanted. (No
-// check box of beamcalc's forms is bound to a record; its calculation choices are in a dialog.)
+// window: a number a cell or field shows rounded, a field or cell nobody typed into made to show
+// another number, a grid commit that goes nowhere and a list pick stored as another item are each
+// caught, after the same kind of step passed unplanted. (No check box of beamcalc's forms is
+// bound to a record; its calculation choices are in a dialog.)
 #include <gtest/gtest.h>
 
 #include "framework/ui/VxCommandIds.h"
@@ -26,6 +27,14 @@ TEST_F(RecordBehindUserActionInvariants, ANumberShownRoundedInACellIsCaught) {
 
 TEST_F(RecordBehindUserActionInvariants, ANumberShownRoundedInAFieldIsCaught) {
     user_actions::ExpectANumberShownRoundedInAFieldCaught(*this, Places());
+}
+
+TEST_F(RecordBehindUserActionInvariants, AnotherFieldShownOtherwiseIsCaught) {
+    user_actions::ExpectAnotherFieldShownOtherwiseCaught(*this, Places());
+}
+
+TEST_F(RecordBehindUserActionInvariants, AnotherCellShownOtherwiseIsCaught) {
+    user_actions::ExpectAnotherCellShownOtherwiseCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, AGridCommitThatGoesNowhereIsCaught) {

@@ -1,8 +1,8 @@
 // The user-action driver checks jointcalc's results held as valid against a fresh calculation of
 // their inputs, and the members' materials against the rules of their kind and class:
-// a result left valid after its input changed, a result field whose format shows another number,
-// a strength or gamma_M left after a class or kind change, each planted in the program's own road
-// after the same step passed unplanted.
+// a result left valid after its input changed, a result field or a result cell of a grid whose
+// format shows another number, a strength or gamma_M left after a class or kind change, each
+// planted in the program's own road after the same step passed unplanted.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,6 +70,10 @@ TEST_F(FreshResultsUserActionInvariants, AStaticsELeftAtTheEarlierServiceClassIs
         *this, {.form = kCmdTreProgMaterial,
                 .material = Material,
                 .serviceClass = "part1ServiceClassCombo"});
+}
+
+TEST_F(FreshResultsUserActionInvariants, AResultCellShowingAnotherNumberIsCaught) {
+    user_actions::ExpectAResultCellShowingAnotherNumberCaught(*this, SaveCalculated());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The driver reads every entry back from the record behind its control, on jointcalc's real
-// window: a number a cell or field shows rounded, a grid commit that goes nowhere, a list pick
-// stored as another item and a check box click that stores nothing are each caught, after the
-// same kind of step passed unplanted.
+// window: a number a cell or field shows rounded, a field or cell nobody typed into made to show
+// another number, a grid commit that goes nowhere, a list pick stored as another item and a check
+// box click that stores nothing are each caught, after the same kind of step passed unplanted.
 #include <gtest/gtest.h>
 
 #include "framework/ui/VxCommandIds.h"
@@ -30,6 +30,14 @@ TEST_F(RecordBehindUserActionInvariants, ANumberShownRoundedInACellIsCaught) {
 
 TEST_F(RecordBehindUserActionInvariants, ANumberShownRoundedInAFieldIsCaught) {
     user_actions::ExpectANumberShownRoundedInAFieldCaught(*this, Places());
+}
+
+TEST_F(RecordBehindUserActionInvariants, AnotherFieldShownOtherwiseIsCaught) {
+    user_actions::ExpectAnotherFieldShownOtherwiseCaught(*this, Places());
+}
+
+TEST_F(RecordBehindUserActionInvariants, AnotherCellShownOtherwiseIsCaught) {
+    user_actions::ExpectAnotherCellShownOtherwiseCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, AGridCommitThatGoesNowhereIsCaught) {
