@@ -438,11 +438,15 @@ bool CVxRecordList::ReplaceRecord(CVxRecord* old, CVxRecord* replacing, int newT
     old->SetState(stateReplacing);
     replacing->SetState(stateReplacing);
     m_records.SetAt(pos, replacing);
+    replacing->AttachToList(this);
+    // The replacement is recorded after what the new record wrote into itself on attaching (its
+    // defaults, its type): a redo puts those back first and brings the record in whole, so that
+    // what hears of the replacement (a form binding the type's own columns) reads it as the
+    // change left it, and an undo takes the record out before it takes them back.
     bool kept = false;
     if (IsRecordingUndo())
         kept = m_pDocument->GetUndoList().AddItem(
             std::make_unique<CVxUndoReplaceRecord>(this, old, replacing, newType, oldType, column));
-    replacing->AttachToList(this);
     if (m_pDocument != nullptr)
         CVxSpreadInfo::ReplaceMainRecordInAllInfos(m_pDocument, old, replacing, newType);
     std::uint32_t flags = 0;

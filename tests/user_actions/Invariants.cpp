@@ -286,7 +286,12 @@ std::optional<Violation> CancelChangesNothing(const std::vector<ShownMessage>& s
         const DocumentState* is = after.Find(was.document);
         if (is == nullptr)
             return Violation{Invariant::CancelChangesNothing, asked + was.title + " was closed"};
-        if (is->content != was.content || !(is->undo == was.undo))
+        if (is->content == was.content && is->undo == was.undo) continue;
+        // The typed text a command read before it asked: one action, nothing to redo.
+        const bool readTyped = before.typedTextWaiting && was.document == before.activeDocument &&
+                               is->undo.undoCount == was.undo.undoCount + 1 &&
+                               is->undo.redoCount == 0;
+        if (!readTyped)
             return Violation{Invariant::CancelChangesNothing,
                              asked + was.title + " changed (its content or undo history)"};
     }

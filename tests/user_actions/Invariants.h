@@ -138,6 +138,9 @@ struct Observation {
     const void* activeDocument = nullptr;
     // Message boxes shown so far.
     std::size_t messages = 0;
+    // Whether a text typed into the focused field or cell editor of the active document's window
+    // waits to be read: a command reads it first, a change of its own, before it asks anything.
+    bool typedTextWaiting = false;
     // Each field or grid cell of the active document's windows that shows a number for a result
     // the document does not hold as calculated.
     std::vector<std::string> numbersForResultsNotCalculated;
@@ -174,7 +177,8 @@ std::optional<Violation> ResultsAreFresh(const Observation& after);
 
 // A box with a Cancel button answered Cancel withdraws what the step asked: when the last box
 // the step showed (of `shown`, the step's boxes in order) was answered so, every document is
-// still open, with the content and undo history it had before the step.
+// still open, with the content and undo history it had before the step. Where a typed text
+// waited before the step, the active document may hold one new action: the text read first.
 std::optional<Violation> CancelChangesNothing(const std::vector<ShownMessage>& shown,
                                               const Observation& before, const Observation& after);
 

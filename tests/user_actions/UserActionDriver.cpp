@@ -255,6 +255,7 @@ Observation CUserActionDriver::Observe(bool readShown) {
     Observation seen;
     seen.activeDocument = ActiveDocument();
     seen.messages = m_shown.size();
+    seen.typedTextWaiting = CVxCommandRouter::HasTypedInput();
     std::set<const CPxtDocument*> present;
     for (const auto& docTemplate : m_app->GetDocTemplates()) {
         for (const auto& owned : docTemplate->GetDocuments()) {

@@ -73,6 +73,33 @@ TEST(CancelChangesNothing, ALastBoxAnsweredCancelLeavesEveryDocumentAsItWas) {
     }
 }
 
+// A text typed into a field of the active document's window and not yet read is read by the
+// command first (one action of its own), and then the command asks: its Cancel withdraws the
+// command, not the text read.
+TEST(CancelChangesNothing, ATypedTextReadBeforeTheQuestionIsNoChangeOfTheCancel) {
+    const ShownMessage save{"Vil du lagre endringene i vxdok1?", MB_YESNOCANCEL, IDCANCEL};
+    Observation before = Documents("a", "b");
+    before.typedTextWaiting = true;
+    Observation redoLeft = Documents("read", "b", 2);
+    redoLeft.documents[0].undo.redoCount = 1;
+    const struct {
+        const char* name;
+        Observation after;
+        bool broken;
+    } cases[] = {
+        {"the text read as one action", Documents("read", "b", 2), false},
+        {"two actions", Documents("read", "b", 3), true},
+        {"an action to redo left", redoLeft, true},
+        {"the other document changed", Documents("read", "changed", 2), true},
+        {"the document closed", Documents("a", nullptr), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CancelChangesNothing({save}, before, c.after).has_value(), c.broken) << c.name;
+    // Without a text waiting the same action is the Cancel's.
+    before.typedTextWaiting = false;
+    EXPECT_TRUE(CancelChangesNothing({save}, before, Documents("read", "b", 2)).has_value());
+}
+
 TEST(ClickGivesFocus, NamesEachPlaceAClickLeftWithoutTheFocus) {
     EXPECT_FALSE(ClickGivesFocus({}));
     const std::optional<Violation> v =

@@ -3907,5 +3907,72 @@ TEST_F(JointcalcFormsTest, ATimberPartsProfileComesBackOnlyWhileTheJointIsOpenAn
     }
 }
 
+// A fastener kind picked, undone and redone: the material form shows the kind's own fields with
+// the values the kind's record holds, as a new window on the document shows them. The redo puts
+// the record of the kind back whole, so the form binds the kind's columns, not those of the
+// kind its record had before it was first attached.
+TEST_F(JointcalcFormsTest, AFastenerKindRedoneShowsItsFieldsAsANewWindowDoes) {
+    using namespace formdriving;
+    Start();
+    EnvironmentNumbers settings("nb_NO.UTF-8");
+    const char* const fields[] = {"withdrawalStrengthEdit",
+                                  "computeWithdrawalStrengthCheck",
+                                  "headPullThroughStrengthEdit",
+                                  "computeHeadPullThroughStrengthCheck",
+                                  "predrilledCheck",
+                                  "fastenerDensityEdit"};
+    // What the form shows of each kind's field: hidden, or its text (a check box: its tick).
+    const auto shownFields = [&](QWidget* m) {
+        std::vector<std::string> shown;
+        for (const char* name : fields) {
+            std::string what = std::string(name) + ": ";
+            if (!Shown(m, name))
+                what += "hidden";
+            else if (auto* box = m->findChild<QCheckBox*>(name))
+                what += box->isChecked() ? "ticked" : "clear";
+            else
+                what += EditText(m, name).toStdString();
+            shown.push_back(what);
+        }
+        return shown;
+    };
+    const auto ctrl = [](Qt::Key key) {
+        QWidget* to = QApplication::focusWidget();
+        ASSERT_NE(to, nullptr);
+        QTest::keyClick(to, key, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    struct Case {
+        const char* kind;
+        const char* ownField;  // shown with this kind only
+    };
+    const Case cases[] = {{"Skruer", "fastenerDensityEdit"},
+                          {"Spiker", "computeWithdrawalStrengthCheck"},
+                          {"Kramper", "headPullThroughStrengthEdit"}};
+    for (const Case& c : cases) {
+        CVxTreForbiDoc* doc = NewActiveDocument();
+        ASSERT_NE(doc, nullptr) << c.kind;
+        auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr) << c.kind;
+        QWidget* m = form->GetForm();
+        Choose(m, "fastenerKindCombo", QString::fromUtf8(c.kind));
+        const std::vector<std::string> picked = shownFields(m);
+        ASSERT_TRUE(Shown(m, c.ownField)) << c.kind;
+        ctrl(Qt::Key_Z);
+        ASSERT_NE(CurrentText(m, "fastenerKindCombo").toStdString(), c.kind);
+        ctrl(Qt::Key_Y);
+        EXPECT_EQ(CurrentText(m, "fastenerKindCombo").toStdString(), c.kind);
+        EXPECT_EQ(shownFields(m), picked) << c.kind;
+
+        Run(kCmdWindowNew);
+        QApplication::processEvents();
+        auto* other = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(other, nullptr) << c.kind;
+        ASSERT_NE(other, form) << c.kind;
+        EXPECT_EQ(shownFields(other->GetForm()), picked) << c.kind;
+        EXPECT_EQ(shownFields(m), shownFields(other->GetForm())) << c.kind;
+    }
+}
+
 }  // namespace
 }  // namespace jointcalc
