@@ -883,6 +883,56 @@ TEST_F(SectioncalcAcceptanceTest,
     SetClipboard(previous);
 }
 
+// The section's own profile chosen again with "Velg dette tverrsnitt" after a calculation and a
+// save: the choice makes the results invalid, so the document differs from its file and says
+// so, and Ctrl+Z gives back the results and the file's bytes, unmodified.
+TEST_F(SectioncalcAcceptanceTest, TheHeldProfileChosenAgainAfterASaveSaysWhatItChanged) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    ASSERT_NO_FATAL_FAILURE(OpenTableAndReturn(m_table));
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NO_FATAL_FAILURE(EnterMember("C24", "1", "45x195", "3000"));
+    ASSERT_NO_FATAL_FAILURE(EnterLoadSets({{"0", "2", "B Halv\u00e5rs"}}));
+    Calculate(false);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+    const std::string file = Root() + "/home/valgt-igjen.vxq";
+    ASSERT_NO_FATAL_FAILURE(SaveAs(file));
+    ASSERT_FALSE(doc->IsModified());
+    const auto content = [&] {
+        const std::vector<std::uint8_t> bytes = doc->ContentAsWritten();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string held = saved_document::CommentAndContent(ReadFileBytes(file));
+    ASSERT_TRUE(content() == held);
+
+    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+    ASSERT_NE(geometry, nullptr);
+    QTreeWidget* choice = geometry->GetPanel()->GetTree();
+    QTreeWidgetItem* own = ChoiceItem(geometry, "45x195");
+    ASSERT_NE(own, nullptr);
+    choice->scrollToItem(own);
+    QTest::mouseClick(choice->viewport(), Qt::LeftButton, {}, choice->visualItemRect(own).center());
+    QApplication::processEvents();
+    QAction* use = nullptr;
+    for (QAction* action : geometry->GetPanel()->GetToolBar()->actions())
+        if (action->property("vxId").toUInt() == kCmdUseObject) use = action;
+    ASSERT_NE(use, nullptr);
+    ASSERT_TRUE(use->isEnabled());
+    use->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(formdriving::EditText(Frame()->GetFormPaneView(), "chosenSectionEdit"), "45x195");
+    EXPECT_FALSE(doc->AreDesignResultsValid());
+    EXPECT_TRUE(content() != held);
+    EXPECT_TRUE(doc->IsModified());
+
+    Activate();
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(doc->AreDesignResultsValid());
+    EXPECT_TRUE(content() == held);
+    EXPECT_FALSE(doc->IsModified());
+}
+
 // A length typed with eight digits under Norwegian settings shows them again, and Ctrl+C in the
 // field copies the number stored. Floats from 2048 to 4096 lie 2^-12 apart: 3000.0015 is held as
 // 3000.00146484375, and seven digits, "3000,001", would read back as 3000.0009765625.
