@@ -48,5 +48,7 @@ public:
         selected.emplace_back(source, index);
         return true;
     }
+    void ShowSelectedDataGroup() override { ++shownAgain; }
     std::vector<std::pair<CVxDataSource*, int>> selected;
+    int shownAgain = 0;
 };
