@@ -58,6 +58,11 @@ protected:
         QApplication::setActiveWindow(frame->window());
         return frame;
     }
+    // The user table of the new user section, holding it alone; null otherwise.
+    CProLibProfilTabell* UserTableWithOneSection() const {
+        CProLibProfilTabell* list = doc != nullptr ? doc->GetTreRun()->FindTableByKind(5) : nullptr;
+        return list != nullptr && list->GetCount() == 1 ? list : nullptr;
+    }
     // See the tests that call it.
     void CheckAnUndoLeavesNoFormOnTheSection(bool groupClicked);
     CVxTreProfilDoc* doc = nullptr;
@@ -252,9 +257,8 @@ TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
 TEST_F(TableViewsTest, ProfilFormOfAPickedGroupEditsItsFirstProfile) {
     CProLibProfil3WaySplitter* frame = MakeUserSectionInShownTables();
     ASSERT_NE(frame, nullptr);
-    CProLibProfilTabell* list = doc->GetTreRun()->FindTableByKind(5);
+    CProLibProfilTabell* list = UserTableWithOneSection();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->GetCount(), 1);
     CVxRecord* made = list->GetAt(0);
     auto* form = dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView());
     ASSERT_NE(form, nullptr);
@@ -317,9 +321,8 @@ TEST_F(TableViewsTest, ListFormAfterAnUndoTookItsTableAwayTakesNoName) {
 void TableViewsTest::CheckAnUndoLeavesNoFormOnTheSection(bool groupClicked) {
     CProLibProfil3WaySplitter* frame = MakeUserSectionInShownTables();
     ASSERT_NE(frame, nullptr);
-    CProLibProfilTabell* list = doc->GetTreRun()->FindTableByKind(5);
+    CProLibProfilTabell* list = UserTableWithOneSection();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->GetCount(), 1);
     CVxRecord* made = list->GetAt(0);
     ASSERT_NE(dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView()), nullptr);
     CVxTreProfilTreeCView* tree = frame->GetTableTree();

@@ -13,8 +13,8 @@ public:
     virtual bool SelectDataGroup(CVxDataSource* source, int index) = 0;
     // Shows what the tree's selected item shows, as a click on it would (the form shown held a
     // record that is no longer in the document); the frame's default form where the form left in
-    // place still holds one.
-    virtual void ShowSelectedDataGroup() = 0;
+    // place still holds one. Nothing in a frame without a tree.
+    virtual void ShowSelectedDataGroup() {}
 };
 
 // The nearest frame around the window that selects data groups; null when there is none.

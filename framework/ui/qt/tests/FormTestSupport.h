@@ -48,7 +48,5 @@ public:
         selected.emplace_back(source, index);
         return true;
     }
-    void ShowSelectedDataGroup() override { ++shownAgain; }
     std::vector<std::pair<CVxDataSource*, int>> selected;
-    int shownAgain = 0;
 };

@@ -146,6 +146,19 @@ void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
     QApplication::processEvents();
 }
 
+// What a save of the document would write, as its modified flag compares it.
+std::string ContentOf(const CPxtDocument& document) {
+    const std::vector<std::uint8_t> bytes = document.ContentAsWritten();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The tool of the command in the geometry form's choice panel; null without one.
+QAction* ChoiceTool(CTreGeometriView* geometry, unsigned id) {
+    for (QAction* action : geometry->GetPanel()->GetToolBar()->actions())
+        if (action->property("vxId").toUInt() == id) return action;
+    return nullptr;
+}
+
 // The geometry form's length L typed, and its buckling and lateral-buckling checks cleared.
 void SetLengthWithoutBuckling(QWidget* geometry, const QString& length) {
     TypeInto(geometry, "spanLengthEdit", length);
@@ -844,10 +857,7 @@ TEST_F(SectioncalcAcceptanceTest,
     const std::string file = Root() + "/home/beregnet.vxq";
     ASSERT_NO_FATAL_FAILURE(SaveAs(file));
     ASSERT_FALSE(doc->IsModified());
-    const auto content = [&] {
-        const std::vector<std::uint8_t> bytes = doc->ContentAsWritten();
-        return std::string(bytes.begin(), bytes.end());
-    };
+    const auto content = [&] { return ContentOf(*doc); };
     const std::string held = saved_document::CommentAndContent(ReadFileBytes(file));
 
     Calculate(false);
@@ -897,10 +907,7 @@ TEST_F(SectioncalcAcceptanceTest, TheHeldProfileChosenAgainAfterASaveSaysWhatItC
     const std::string file = Root() + "/home/valgt-igjen.vxq";
     ASSERT_NO_FATAL_FAILURE(SaveAs(file));
     ASSERT_FALSE(doc->IsModified());
-    const auto content = [&] {
-        const std::vector<std::uint8_t> bytes = doc->ContentAsWritten();
-        return std::string(bytes.begin(), bytes.end());
-    };
+    const auto content = [&] { return ContentOf(*doc); };
     const std::string held = saved_document::CommentAndContent(ReadFileBytes(file));
     ASSERT_TRUE(content() == held);
 
@@ -912,9 +919,7 @@ TEST_F(SectioncalcAcceptanceTest, TheHeldProfileChosenAgainAfterASaveSaysWhatItC
     choice->scrollToItem(own);
     QTest::mouseClick(choice->viewport(), Qt::LeftButton, {}, choice->visualItemRect(own).center());
     QApplication::processEvents();
-    QAction* use = nullptr;
-    for (QAction* action : geometry->GetPanel()->GetToolBar()->actions())
-        if (action->property("vxId").toUInt() == kCmdUseObject) use = action;
+    QAction* use = ChoiceTool(geometry, kCmdUseObject);
     ASSERT_NE(use, nullptr);
     ASSERT_TRUE(use->isEnabled());
     use->trigger();
@@ -1498,9 +1503,7 @@ TEST_F(LimitRefusedBeforeCommands, TheChoicePanelsToolReadsTheTypedLengthFirst) 
         length->setFocus();
         QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(length, c.typed);
-        QAction* use = nullptr;
-        for (QAction* action : geometry->GetPanel()->GetToolBar()->actions())
-            if (action->property("vxId").toUInt() == kCmdUseObject) use = action;
+        QAction* use = ChoiceTool(geometry, kCmdUseObject);
         ASSERT_NE(use, nullptr);
         ASSERT_TRUE(use->isEnabled());
         const std::size_t asked = m_boxes.Calls().size();
