@@ -58,6 +58,11 @@ void CVxUndoList::RestartAtCurrentState() {
     m_savePoint = atSavePoint ? m_base : kNoState;
 }
 
+bool CVxUndoList::Changed(const CVxUndoAction& action) const {
+    return action.GetItemCount() > 0 ||
+           (m_pDocument != nullptr && action.GetStatusFlags() != m_pDocument->GetStatusFlags());
+}
+
 void CVxUndoList::TellDocumentWhetherModified() {
     if (m_pDocument != nullptr) m_pDocument->FollowSavePoint();
 }
@@ -213,8 +218,8 @@ void CVxUndoList::EndAction() {
     if (!m_current && m_state == idle) return;
     std::unique_ptr<CVxUndoAction> action = std::move(m_current);
     m_state = idle;
-    if (!action || action->GetItemCount() == 0) {
-        // Nothing the history can see changed: the document is as modified as before the action.
+    if (!action || !Changed(*action)) {
+        // Nothing changed: the document is as modified as before the action.
         Delete(std::move(action));
         TellDocumentWhetherModified();
         return;
@@ -261,7 +266,7 @@ std::unique_ptr<CVxUndoAction> CVxUndoList::ApplyRecordingInverse(CVxUndoAction&
 void CVxUndoList::CancelAction() {
     if (m_state == redoing || m_state == undoing) return;
     std::unique_ptr<CVxUndoAction> open = std::move(m_current);
-    if (open && open->GetItemCount() > 0) {
+    if (open && Changed(*open)) {
         std::unique_ptr<CVxUndoAction> inverse = ApplyRecordingInverse(*open, undoing);
         Delete(std::move(open));
         Delete(std::move(inverse));
@@ -278,7 +283,7 @@ bool CVxUndoList::Undo() {
     m_undo.pop_back();
     std::unique_ptr<CVxUndoAction> inverse = ApplyRecordingInverse(*action, undoing);
     Delete(std::move(action));
-    if (inverse->GetItemCount() > 0 && !m_aborted) {
+    if (Changed(*inverse) && !m_aborted) {
         try {
             m_redo.push_back(std::move(inverse));
         } catch (const std::bad_alloc&) {
@@ -296,7 +301,7 @@ bool CVxUndoList::Redo() {
     m_redo.pop_back();
     std::unique_ptr<CVxUndoAction> inverse = ApplyRecordingInverse(*action, redoing);
     Delete(std::move(action));
-    if (inverse->GetItemCount() > 0 && !m_aborted) {
+    if (Changed(*inverse) && !m_aborted) {
         try {
             m_undo.push_back(std::move(inverse));
         } catch (const std::bad_alloc&) {

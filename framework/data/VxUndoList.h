@@ -84,6 +84,8 @@ public:
     std::uint64_t GetState() const { return m_state; }
     void SetState(std::uint64_t state) { m_state = state; }
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
+    // The document's status word of the moment the action began, which Apply gives back.
+    int GetStatusFlags() const { return m_statusFlags; }
     const std::vector<std::unique_ptr<CVxUndoItem>>& Items() const { return m_items; }
 
 private:
@@ -107,9 +109,11 @@ public:
     // is applied (what is written meanwhile joins its inverse). An action still open is rolled
     // back.
     bool BeginAction(unsigned label);
-    // Closes the action: kept when it has items (the oldest beyond the depth goes, redo is
-    // cleared, the document hears of the user's change), dropped when empty. Nothing while an
-    // undo, redo or roll-back is applied.
+    // Closes the action: kept when it has items or changed the document's status word (a value
+    // written again as it was still makes the results it feeds invalid: the content then differs,
+    // and an undo gives the results back); then the oldest beyond the depth goes, redo is
+    // cleared, the document hears of the user's change. Dropped when it changed nothing. Nothing
+    // while an undo, redo or roll-back is applied.
     void EndAction();
     // Rolls the open action back and drops it.
     void CancelAction();
@@ -212,6 +216,9 @@ private:
     void RestartAtCurrentState();
     // Tells the document whether it now differs from its file.
     void TellDocumentWhetherModified();
+    // Whether the action, just recorded or applied, changed the document: it has items, or the
+    // document's status word is no longer the one it began with.
+    bool Changed(const CVxUndoAction& action) const;
 
     std::uint64_t m_lastState = 0;
     std::uint64_t m_base = 0;       // the state below the oldest action of the undo stack

@@ -34,6 +34,11 @@ public:
     virtual CScriptedCommonDialogs& Dialogs() = 0;
     // A folder of the temporary home where the driver saves documents.
     virtual std::string DocumentFolder() const = 0;
+    // The temporary home, where the program keeps its settings, tables and recent files between
+    // starts; empty for none. Before each sequence or script the driver gives it back as it was
+    // at the first start of the test, so that what one sequence left there (a table saved, a
+    // file opened) does not change the next, and a finding replays alone.
+    virtual std::string HomeFolder() const { return {}; }
     // The buttons of the dialog File New opens (the model of the new document), by object name,
     // one of which a new-document step picks; none for a program whose File New asks nothing.
     virtual std::vector<std::string> NewDocumentChoices() const { return {}; }

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -96,8 +97,30 @@ void LetTheProgramIdle() {
     }
 }
 
+// The program stopped and its home given back as it was when first seen (kept then, file by file,
+// for the test's run), then started afresh.
+CVxWinApp& StartAtHome(CProgramUnderTest& program) {
+    const std::filesystem::path home = program.HomeFolder();
+    if (home.empty()) return program.Start();
+    program.Stop();
+    static std::map<std::filesystem::path, std::map<std::filesystem::path, std::string>> kept;
+    const auto first = kept.find(home);
+    if (first == kept.end()) {
+        auto& files = kept[home];
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+            if (entry.is_regular_file())
+                files[entry.path().lexically_relative(home)] = ReadFileBytes(entry.path());
+        return program.Start();
+    }
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(home))
+        std::filesystem::remove_all(entry.path(), ignored);
+    for (const auto& [path, bytes] : first->second) WriteFileBytes(home / path, bytes);
+    return program.Start();
+}
+
 CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
-    : m_program(program), m_app(&program.Start()), m_guard(program.Name(), [] {
+    : m_program(program), m_app(&StartAtHome(program)), m_guard(program.Name(), [] {
           const char* found = std::getenv("USER_ACTIONS_FOUND");
           return std::string(found != nullptr ? found : "");
       }()) {

@@ -193,7 +193,8 @@ private:
     // The active document printed through the print command to a PDF file, as pdftotext reads
     // it, the printing's date and time left out; "(no printout)" when no file came.
     std::string PrintedText();
-    // The steps to the places beyond the forms (UserActionPlaces.cpp).
+    // The steps to the places beyond the forms (UserActionPlaces.cpp); a recent file asked for
+    // before there is one goes by a save under a new name first.
     std::optional<UserStep> ResolvePlace(const ActionChoice& choice, UserStep step);
     void PlayPlace(const UserStep& step, Played& played);
     Output PlaySaveAs();

@@ -62,6 +62,13 @@ std::optional<UserStep> CUserActionDriver::ResolvePlace(const ActionChoice& choi
     const std::vector<std::string> paths = step.kind == StepKind::OpenRecent
                                                ? RecentFilePaths(Main())
                                                : EnabledMenuPaths(Main(), LeftOutOfMenuSteps());
+    if (paths.empty() && step.kind == StepKind::OpenRecent &&
+        !MenuPathOf(Main(), kCmdFileSaveAs).empty()) {
+        // No file opened or saved yet: a save under a new name puts the document on the list.
+        UserStep save;
+        save.kind = StepKind::SaveAs;
+        return save;
+    }
     if (paths.empty()) return std::nullopt;
     const std::size_t place = choice.pick % paths.size();
     if (step.kind == StepKind::OpenRecent)

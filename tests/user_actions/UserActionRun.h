@@ -91,7 +91,7 @@ RandomRun CheckRandomSequences(CProgramUnderTest& program, const std::vector<std
 
 // A run of at least this many choices tells whether each kind was taken as often as its weight
 // asks; a kind chosen fewer times than kFewestChosenToJudge is not judged.
-constexpr long kChoicesToJudge = 1000;
+constexpr long kChoicesToJudge = 500;
 constexpr long kFewestChosenToJudge = 10;
 // Each kind of the run (but those not judged) taken less than half as often as it was chosen,
 // said in a line; none for a run too short to judge.

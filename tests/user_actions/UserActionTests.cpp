@@ -85,15 +85,11 @@ void ExpectRandomSequencesPass(CProgramUnderTest& program) {
     PrintSlow(run.slowSteps);
     EXPECT_TRUE(run.passed) << "a sequence of " << run.found.size()
                             << " steps broke an invariant; kept as " << run.foundPath;
-    // A kind the windows never let the driver take is a kind the run does not check: told, and a
-    // failure where USER_ACTIONS_JUDGE_KINDS is set (the aim still misses some kinds in some runs).
-    const bool judged = !Setting("USER_ACTIONS_JUDGE_KINDS", "").empty();
+    // A kind the windows seldom let the driver take is a kind the run hardly checks: a run long
+    // enough to tell fails for it, the table above showing each kind's counts.
     if (run.passed)
-        for (const std::string& kind :
-             KindsTakenTooSeldom(run.kinds, program.KindsNotYetAimedAt())) {
-            std::cout << "taken less than half as often as chosen: " << kind << "\n";
-            if (judged) ADD_FAILURE() << "taken less than half as often as chosen: " << kind;
-        }
+        for (const std::string& kind : KindsTakenTooSeldom(run.kinds, program.KindsNotYetAimedAt()))
+            ADD_FAILURE() << "taken less than half as often as chosen: " << kind;
 }
 
 }  // namespace user_actions

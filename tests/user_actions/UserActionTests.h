@@ -8,7 +8,6 @@
 //                                that a crash leaves them
 //   USER_ACTIONS_MIN_STEPS=<n>   the random sequences go on, from the next seeds, until at
 //                                least n steps were taken
-//   USER_ACTIONS_JUDGE_KINDS=1   a run long enough fails for a kind taken too seldom
 //   RC_PARAMS                    RapidCheck's seed, number of sequences (max_success) and
 //                                their length (max_size)
 #pragma once
@@ -30,8 +29,7 @@ void ExpectKeptScriptsPass(CProgramUnderTest& program);
 // open/ folder (the findings kept and not mended yet) has, with the shrunk sequence's script.
 // Prints how many sequences and steps ran, each kind's weight and how often it was chosen and
 // taken, the known findings met again, and the slow steps, and the kinds a run long enough to
-// tell took less than half as often as it chose them (KindsTakenTooSeldom), which fail it where
-// USER_ACTIONS_JUDGE_KINDS is set.
+// tell took less than half as often as it chose them (KindsTakenTooSeldom), which fail it.
 void ExpectRandomSequencesPass(CProgramUnderTest& program);
 
 }  // namespace user_actions

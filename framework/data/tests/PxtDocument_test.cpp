@@ -1071,9 +1071,9 @@ TEST_F(CalculationTest, ChangesTheCalculationMadeAreToldAndStayUntilTheUsersChan
     EXPECT_EQ(shell.statusTexts, (std::vector<unsigned>{27456, 27457}));
     EXPECT_EQ(doc.calculated, (std::vector<int>{2}));
 
-    // An action of the user that changed nothing is not a change.
+    // An action of the user that changed nothing is not a change. (A value written again as it
+    // was makes the results it feeds invalid: that action is kept, and it is a change.)
     doc.GetUndoList().BeginAction(27446);
-    Run()->m_a->GetAt(0)->SetInt(Run()->m_a->GetAt(0)->GetInt(kItemNumber), kItemNumber);
     doc.GetUndoList().EndAction();
     EXPECT_EQ(shell.lasting, sections + "; " + other);
     // The user's change takes them away.

@@ -520,6 +520,41 @@ TEST(Undo, EmptyActionLeavesNoTraceNewActionClearsRedo) {
     EXPECT_EQ(t.Undo().GetUndoCount(), 1);
 }
 
+// A value written again as it was records no item, yet it makes the results it feeds invalid
+// (the status word the file holds changes): the action is kept, the document differs from its
+// file, and an undo gives the results back and the file's state with them. Taken back while open,
+// it leaves the status word and history as they were.
+TEST(UndoSavePoint, AnActionThatOnlyMadeResultsInvalidIsKeptAndUndone) {
+    for (const bool cancelled : {false, true}) {
+        TestDocument t;
+        CTestRec* r = t.Add(t.A());
+        t.Undo().Clear();
+        t.doc.SetStatusFlags(6);
+        t.doc.SetModifiedFlag(false);
+        t.Undo().BeginAction(27446);
+        r->SetInt(r->GetInt(kInt), kInt);
+        EXPECT_EQ(t.doc.GetStatusFlags(), 0) << cancelled;
+        if (cancelled) {
+            t.Undo().CancelAction();
+            EXPECT_EQ(t.doc.GetStatusFlags(), 6);
+            EXPECT_FALSE(t.doc.IsModified());
+            EXPECT_EQ(t.Undo().GetUndoCount(), 0);
+            continue;
+        }
+        t.Undo().EndAction();
+        EXPECT_TRUE(t.doc.IsModified());
+        ASSERT_EQ(t.Undo().GetUndoCount(), 1);
+        EXPECT_EQ(t.Undo().GetUndoLabel(), 27446u);
+        ASSERT_TRUE(t.Undo().Undo());
+        EXPECT_EQ(t.doc.GetStatusFlags(), 6);
+        EXPECT_FALSE(t.doc.IsModified());
+        ASSERT_EQ(t.Undo().GetRedoCount(), 1);
+        ASSERT_TRUE(t.Undo().Redo());
+        EXPECT_EQ(t.doc.GetStatusFlags(), 0);
+        EXPECT_TRUE(t.doc.IsModified());
+        EXPECT_EQ(t.Undo().GetUndoCount(), 1);
+    }
+}
 TEST(Undo, DepthDropsTheOldest) {
     TestDocument t;
     CTestRec* r = t.Add(t.A());

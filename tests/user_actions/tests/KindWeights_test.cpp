@@ -66,7 +66,8 @@ TEST(KindWeights, ARunLongEnoughTellsTheKindsTakenLessThanHalfAsOftenAsChosen) {
         {"a kind taken less than half as often", run(494, 10, 10), 1},
         {"two kinds", run(100, 10, 4), 2},
         {"a kind chosen too seldom to judge", run(991, 9, 0), 0},
-        {"a run too short to judge", {{StepKind::TypeField, {999, 0, 999}}}, 0},
+        {"a run too short to judge", {{StepKind::TypeField, {499, 0, 499}}}, 0},
+        {"a run just long enough", {{StepKind::TypeField, {500, 0, 500}}}, 1},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> seldom = KindsTakenTooSeldom(c.kinds);

@@ -58,6 +58,13 @@ protected:
         QApplication::setActiveWindow(frame->window());
         return frame;
     }
+    // The user table of the new user section, holding it alone; null otherwise.
+    CProLibProfilTabell* UserTableWithOneSection() const {
+        CProLibProfilTabell* list = doc != nullptr ? doc->GetTreRun()->FindTableByKind(5) : nullptr;
+        return list != nullptr && list->GetCount() == 1 ? list : nullptr;
+    }
+    // See the tests that call it.
+    void CheckAnUndoLeavesNoFormOnTheSection(bool groupClicked);
     CVxTreProfilDoc* doc = nullptr;
 };
 
@@ -250,9 +257,8 @@ TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
 TEST_F(TableViewsTest, ProfilFormOfAPickedGroupEditsItsFirstProfile) {
     CProLibProfil3WaySplitter* frame = MakeUserSectionInShownTables();
     ASSERT_NE(frame, nullptr);
-    CProLibProfilTabell* list = doc->GetTreRun()->FindTableByKind(5);
+    CProLibProfilTabell* list = UserTableWithOneSection();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->GetCount(), 1);
     CVxRecord* made = list->GetAt(0);
     auto* form = dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView());
     ASSERT_NE(form, nullptr);
@@ -307,6 +313,64 @@ TEST_F(TableViewsTest, ListFormAfterAnUndoTookItsTableAwayTakesNoName) {
     EXPECT_EQ(name->text().toStdString(), "");
     EXPECT_EQ(tablemenutest::TextOf(*doc), before);
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+}
+
+// A new user section's form shown, then an item above it picked in the table's tree (the
+// profile form stays) and Undo given, which takes the section out of the table: the form follows
+// what the clicked item holds now. Redo brings the section back, and its item shows it again.
+void TableViewsTest::CheckAnUndoLeavesNoFormOnTheSection(bool groupClicked) {
+    CProLibProfil3WaySplitter* frame = MakeUserSectionInShownTables();
+    ASSERT_NE(frame, nullptr);
+    CProLibProfilTabell* list = UserTableWithOneSection();
+    ASSERT_NE(list, nullptr);
+    CVxRecord* made = list->GetAt(0);
+    ASSERT_NE(dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView()), nullptr);
+    CVxTreProfilTreeCView* tree = frame->GetTableTree();
+    const CTreeItemRef root = tree->GetRootItem();
+    const CTreeItemRef clicked = groupClicked ? root.GetChild() : root;
+    // Selected as a click on it selects it (the group's item has no text to click on).
+    clicked.Select();
+    QApplication::processEvents();
+    ASSERT_TRUE(tree->GetSelectedItem() == clicked);
+    ASSERT_NE(dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView()), nullptr);
+
+    ASSERT_TRUE(Main()->GetRouter().Execute(kCmdEditUndo));
+    QApplication::processEvents();
+    ASSERT_EQ(list->GetCount(), 0);
+    auto* form = dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView());
+    // The table's own item has no form: the window shows none. The group's item hands the form
+    // the group, which has no section left: the form shows none and takes no typing.
+    ASSERT_EQ(form != nullptr, groupClicked);
+    if (form != nullptr) {
+        EXPECT_EQ(form->GetSpreadInfo()->GetMainSource(), nullptr);
+        QLineEdit* name = Field(form, "profileNameEdit");
+        EXPECT_TRUE(name->isReadOnly());
+        const std::string before = tablemenutest::TextOf(*doc);
+        formdriving::TypeInto(form, "profileNameEdit", "-0");
+        EXPECT_EQ(name->text().toStdString(), "");
+        EXPECT_EQ(tablemenutest::TextOf(*doc), before);
+    }
+
+    ASSERT_TRUE(Main()->GetRouter().Execute(kCmdEditRedo));
+    QApplication::processEvents();
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetAt(0), made);
+    const CTreeItemRef section = root.GetChild().GetChild().GetChild();
+    ASSERT_FALSE(section.IsNull());
+    section.Select();
+    QApplication::processEvents();
+    form = dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetSpreadInfo()->GetMainSource(), made);
+    EXPECT_FALSE(Field(form, "profileNameEdit")->isReadOnly());
+}
+
+TEST_F(TableViewsTest, AnUndoThatTookTheShownSectionAwayLeavesTheTablesItemWithoutAForm) {
+    CheckAnUndoLeavesNoFormOnTheSection(false);
+}
+
+TEST_F(TableViewsTest, AnUndoThatTookTheShownSectionAwayLeavesTheGroupsFormOnNoSection) {
+    CheckAnUndoLeavesNoFormOnTheSection(true);
 }
 
 // The table's grid takes typing only where the table may be modified, so that what the window

@@ -22,4 +22,11 @@ public:
 
     // Then fills the controls and makes every control show its bound value.
     void OnInitialUpdate() override;
+    // After an undo or redo that took the shown record out of the document, the frame shows
+    // what its tree's selected item shows instead: what the user types then goes where it is
+    // stored, or nowhere with the field read-only.
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    // Whether the record the form is bound to was taken out of the document (it waits in the
+    // undo history).
+    bool ShowsARecordTakenOut() const;
 };

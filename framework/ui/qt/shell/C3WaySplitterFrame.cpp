@@ -17,6 +17,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxDataSource.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/qt/forms/PxtAlfaFormView.h"
 #include "framework/ui/qt/forms/VxFormView.h"
 #include "framework/ui/qt/shell/ViewExSplitWnd.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
@@ -347,6 +348,19 @@ bool C3WaySplitterFrame::ShowGraphicPaneView(const std::string& viewClass, std::
 
 bool C3WaySplitterFrame::SelectDataGroup(CVxDataSource* source, int index) {
     return m_tree != nullptr && m_tree->SelectDataGroup(source, index);
+}
+
+void C3WaySplitterFrame::ShowSelectedDataGroup() {
+    if (m_tree == nullptr) return;
+    // What a click on the selected item does: its group's form, handed the group, shows what the
+    // group holds now.
+    const CTreeItemRef selected = m_tree->GetSelectedItem();
+    if (!selected.IsNull()) m_tree->OnSelectionChanged(CTreeItemRef(), selected);
+    // A form the item leaves in place that cannot follow it shows nothing rather than a record
+    // that is gone.
+    const auto* form = dynamic_cast<const CPxtAlfaFormView*>(m_formPane);
+    if (form != nullptr && form->ShowsARecordTakenOut())
+        ShowFormPaneView(GetDefaultFormPaneClass(), true);
 }
 
 void C3WaySplitterFrame::UpdateDataGroupCommand(CVxCmdUI& ui, CVxDataSource* source,

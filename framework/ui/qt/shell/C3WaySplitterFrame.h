@@ -75,6 +75,7 @@ public:
     // makes its own view. The flags go to a graphic view that takes them.
     bool ShowGraphicPaneView(const std::string& viewClass, std::uint32_t flags, bool force);
     bool SelectDataGroup(CVxDataSource* source, int index) override;
+    void ShowSelectedDataGroup() override;
     // Disabled and unchecked without a source; enabled when the source has the group, checked
     // when the tree's selected item shows it.
     void UpdateDataGroupCommand(CVxCmdUI& ui, CVxDataSource* source, int index) const;

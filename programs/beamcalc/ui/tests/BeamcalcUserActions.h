@@ -74,6 +74,7 @@ protected:
     CScriptedMessageBox& Boxes() override { return m_boxes; }
     CScriptedCommonDialogs& Dialogs() override { return m_dialogs; }
     std::string DocumentFolder() const override { return Root() + "/documents"; }
+    std::string HomeFolder() const override { return Root(); }
     std::vector<std::string> StaleResults(CPxtDocument& document) override {
         CVxDidArevezDoc fresh;
         return user_actions::StaleResults(document, fresh, DocumentFolder() + "/fresh-calculation");

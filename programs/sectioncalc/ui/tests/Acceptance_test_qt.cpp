@@ -146,6 +146,19 @@ void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
     QApplication::processEvents();
 }
 
+// What a save of the document would write, as its modified flag compares it.
+std::string ContentOf(const CPxtDocument& document) {
+    const std::vector<std::uint8_t> bytes = document.ContentAsWritten();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The tool of the command in the geometry form's choice panel; null without one.
+QAction* ChoiceTool(CTreGeometriView* geometry, unsigned id) {
+    for (QAction* action : geometry->GetPanel()->GetToolBar()->actions())
+        if (action->property("vxId").toUInt() == id) return action;
+    return nullptr;
+}
+
 // The geometry form's length L typed, and its buckling and lateral-buckling checks cleared.
 void SetLengthWithoutBuckling(QWidget* geometry, const QString& length) {
     TypeInto(geometry, "spanLengthEdit", length);
@@ -844,10 +857,7 @@ TEST_F(SectioncalcAcceptanceTest,
     const std::string file = Root() + "/home/beregnet.vxq";
     ASSERT_NO_FATAL_FAILURE(SaveAs(file));
     ASSERT_FALSE(doc->IsModified());
-    const auto content = [&] {
-        const std::vector<std::uint8_t> bytes = doc->ContentAsWritten();
-        return std::string(bytes.begin(), bytes.end());
-    };
+    const auto content = [&] { return ContentOf(*doc); };
     const std::string held = saved_document::CommentAndContent(ReadFileBytes(file));
 
     Calculate(false);
@@ -881,6 +891,51 @@ TEST_F(SectioncalcAcceptanceTest,
     EXPECT_TRUE(content() == held);
     EXPECT_FALSE(doc->IsModified());
     SetClipboard(previous);
+}
+
+// The section's own profile chosen again with "Velg dette tverrsnitt" after a calculation and a
+// save: the choice makes the results invalid, so the document differs from its file and says
+// so, and Ctrl+Z gives back the results and the file's bytes, unmodified.
+TEST_F(SectioncalcAcceptanceTest, TheHeldProfileChosenAgainAfterASaveSaysWhatItChanged) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    ASSERT_NO_FATAL_FAILURE(OpenTableAndReturn(m_table));
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NO_FATAL_FAILURE(EnterMember("C24", "1", "45x195", "3000"));
+    ASSERT_NO_FATAL_FAILURE(EnterLoadSets({{"0", "2", "B Halv\u00e5rs"}}));
+    Calculate(false);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+    const std::string file = Root() + "/home/valgt-igjen.vxq";
+    ASSERT_NO_FATAL_FAILURE(SaveAs(file));
+    ASSERT_FALSE(doc->IsModified());
+    const auto content = [&] { return ContentOf(*doc); };
+    const std::string held = saved_document::CommentAndContent(ReadFileBytes(file));
+    ASSERT_TRUE(content() == held);
+
+    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+    ASSERT_NE(geometry, nullptr);
+    QTreeWidget* choice = geometry->GetPanel()->GetTree();
+    QTreeWidgetItem* own = ChoiceItem(geometry, "45x195");
+    ASSERT_NE(own, nullptr);
+    choice->scrollToItem(own);
+    QTest::mouseClick(choice->viewport(), Qt::LeftButton, {}, choice->visualItemRect(own).center());
+    QApplication::processEvents();
+    QAction* use = ChoiceTool(geometry, kCmdUseObject);
+    ASSERT_NE(use, nullptr);
+    ASSERT_TRUE(use->isEnabled());
+    use->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(formdriving::EditText(Frame()->GetFormPaneView(), "chosenSectionEdit"), "45x195");
+    EXPECT_FALSE(doc->AreDesignResultsValid());
+    EXPECT_TRUE(content() != held);
+    EXPECT_TRUE(doc->IsModified());
+
+    Activate();
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(doc->AreDesignResultsValid());
+    EXPECT_TRUE(content() == held);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 // A length typed with eight digits under Norwegian settings shows them again, and Ctrl+C in the
@@ -1448,9 +1503,7 @@ TEST_F(LimitRefusedBeforeCommands, TheChoicePanelsToolReadsTheTypedLengthFirst) 
         length->setFocus();
         QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(length, c.typed);
-        QAction* use = nullptr;
-        for (QAction* action : geometry->GetPanel()->GetToolBar()->actions())
-            if (action->property("vxId").toUInt() == kCmdUseObject) use = action;
+        QAction* use = ChoiceTool(geometry, kCmdUseObject);
         ASSERT_NE(use, nullptr);
         ASSERT_TRUE(use->isEnabled());
         const std::size_t asked = m_boxes.Calls().size();

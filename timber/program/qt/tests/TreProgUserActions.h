@@ -36,10 +36,6 @@ protected:
         return {user_actions::StepKind::ClickButton, user_actions::StepKind::ClickDrawing,
                 user_actions::StepKind::DragDrawing};
     }
-    // sectioncalc's check boxes and profile tools on its geometry form are found there seldom.
-    std::set<user_actions::StepKind> KindsNotYetAimedAt() const override {
-        return {user_actions::StepKind::ClickCheck, user_actions::StepKind::ClickTool};
-    }
     CVxWinApp& Start() override {
         Stop();
         m_materials.Forget();
@@ -59,6 +55,7 @@ protected:
     CScriptedMessageBox& Boxes() override { return this->m_boxes; }
     CScriptedCommonDialogs& Dialogs() override { return this->m_dialogs; }
     std::string DocumentFolder() const override { return this->Root() + "/documents"; }
+    std::string HomeFolder() const override { return this->Root(); }
     std::vector<std::string> StaleResults(CPxtDocument& document) override {
         // A document of the program's class, as its File New makes it.
         using Document = std::remove_pointer_t<decltype(this->NewDocument())>;
