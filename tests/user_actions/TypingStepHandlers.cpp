@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxUndoList.h"
@@ -101,6 +103,42 @@ LineRead ReadChooseBack(LineReader& in, UserStep& step) {
         return LineRead::Read;
     in.Back(start);
     return LineRead::NotThis;
+}
+
+std::string TypeThenChooseBackLine(const UserStep& step) {
+    return "type " + Quoted(step.text) + " into field " + step.target + " then choose " +
+           Quoted(step.item) + " in list " + step.list + " and choose back";
+}
+
+// A field's line that goes on with "then choose ... and choose back"; any other is another
+// typing's.
+LineRead ReadTypeThenChooseBack(LineReader& in, UserStep& step) {
+    const std::size_t start = in.At();
+    const std::optional<std::string> field =
+        TypedInto(in, step, {"field"}) ? in.Word() : std::nullopt;
+    if (!field || !in.TakeAll({"then", "choose"})) {
+        in.Back(start);
+        return LineRead::NotThis;
+    }
+    const std::optional<std::string> item = in.Text();
+    const std::optional<std::string> list =
+        item && in.TakeAll({"in", "list"}) ? in.Word() : std::nullopt;
+    if (!list || !in.TakeAll({"and", "choose", "back"})) return LineRead::Malformed;
+    step.target = *field, step.item = *item, step.list = *list;
+    return LineRead::Read;
+}
+
+// A number near the one the field shows, as a user changes a value a kind gives (a gamma_M of
+// 1,25 made 1,35): the shown number times a factor the choice picks, with two decimals and
+// the shown text's decimal sign; the choice's own text where the field shows no number.
+std::string NumberNear(const std::string& shown, const ActionChoice& choice) {
+    const std::optional<double> number = ReadNumber(shown);
+    if (!number || *number == 0.0) return choice.text;
+    constexpr double kFactors[] = {1.08, 0.93, 1.2, 0.8, 1.5};
+    const double near = *number * kFactors[choice.row % std::size(kFactors)];
+    std::string text = QString::number(near, 'f', 2).toStdString();
+    if (shown.find(',') != std::string::npos) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 // "<words> <name>" into the step's target.
@@ -205,6 +243,48 @@ std::vector<StepHandler> StepFamilies::Typing() {
          },
          [](CUserActionDriver& d, const UserStep& step, Played& played) {
              played.roundTrips = d.PlayChooseBack(step);
+         }},
+        {StepKind::TypeThenChooseBack, TypeThenChooseBackLine, ReadTypeThenChooseBack,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             // A kind list the window shows with a field its change may touch.
+             const std::vector<QWidget*> fields = Fields(d.ActiveChild());
+             const std::vector<QComboBox*> lists = Lists(d.ActiveChild());
+             std::vector<std::pair<QComboBox*, QWidget*>> aims;
+             for (const CProgramUnderTest::KindList& kinds : d.m_program.KindLists()) {
+                 QComboBox* list = Named(lists, kinds.list);
+                 if (list == nullptr || list->count() < 2) continue;
+                 for (const std::string& name : kinds.touched)
+                     if (QWidget* field = Named(fields, name)) aims.emplace_back(list, field);
+             }
+             if (aims.empty()) return Elsewhere(d, choice);
+             const auto& [list, field] = aims[choice.pick % aims.size()];
+             step.target = field->objectName().toStdString();
+             step.list = list->objectName().toStdString();
+             // Mostly a number near the shown one, which the field takes; now and then any.
+             step.text = choice.command % 4 != 0
+                             ? NumberNear(ShownText(field).toStdString(), choice)
+                             : choice.text;
+             // Another kind than the one the list has: each in turn as the choice picks.
+             int item = static_cast<int>(choice.column % static_cast<unsigned>(list->count() - 1));
+             if (item >= list->currentIndex() && list->currentIndex() >= 0) ++item;
+             step.item = list->itemText(item).toStdString();
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             UserStep typed = step;
+             typed.kind = StepKind::TypeField;
+             played.entry = d.PlayTypeField(typed);
+             // The kind picked with what the typing stored; a refused text took the focus back
+             // with its message and the user starts again.
+             const QWidget* field = Named(Fields(d.ActiveChild()), step.target);
+             if (!d.m_notFound.empty() || field == nullptr || HasFocusIn(field) ||
+                 Named(Lists(d.ActiveChild()), step.list) == nullptr)
+                 return;
+             UserStep there = step;
+             there.kind = StepKind::ChooseBack;
+             there.target = step.list;
+             there.text = step.item;
+             played.roundTrips = d.PlayChooseBack(there);
          }},
         {StepKind::ClickCheck,
          [](const UserStep& step) { return "click check box " + step.target; },

@@ -221,6 +221,12 @@ const std::vector<KindWeight>& ActionWeights() {
         {StepKind::TableNewProfile, 2},
         {StepKind::TableRemoveProfile, 2},
         {StepKind::TableTypeCell, 3},
+        // A value typed that a kind's change touches, then the kind changed and changed back:
+        // a step elsewhere first goes to a form with a kind list.
+        {StepKind::TypeThenChooseBack, 3},
+        // Mostly aimed at a support whose deletion joins two spans with loads: the steps on the
+        // way make the spans and the loads first.
+        {StepKind::DeleteInDrawing, 2},
     };
     return weights;
 }
@@ -228,10 +234,15 @@ const std::vector<KindWeight>& ActionWeights() {
 rc::Gen<ActionChoice> UserActions(const std::set<StepKind>& leftOut) {
     // The texts each kind types, pastes or presses; a kind not named takes none.
     const std::map<StepKind, rc::Gen<std::string>> texts = {
-        {StepKind::TypeField, TypedTexts()},     {StepKind::TypeCell, TypedTexts()},
-        {StepKind::Press, KeyNames()},           {StepKind::Paste, PastedTexts()},
-        {StepKind::TypeFieldThen, TypedTexts()}, {StepKind::TypeCellThen, TypedTexts()},
-        {StepKind::TableCommand, TableTexts()},  {StepKind::TableTypeCell, TypedTexts()},
+        {StepKind::TypeField, TypedTexts()},
+        {StepKind::TypeCell, TypedTexts()},
+        {StepKind::Press, KeyNames()},
+        {StepKind::Paste, PastedTexts()},
+        {StepKind::TypeFieldThen, TypedTexts()},
+        {StepKind::TypeCellThen, TypedTexts()},
+        {StepKind::TableCommand, TableTexts()},
+        {StepKind::TableTypeCell, TypedTexts()},
+        {StepKind::TypeThenChooseBack, TypedTexts()},
     };
     // A number drawn below the sum of the weights picks the kind whose share it falls in; drawn
     // over the whole range whatever the sequence's size (a range shrinks with the size).

@@ -66,6 +66,12 @@ enum class StepKind {
     TableRemoveProfile,
     // type "<text>" into profile cell <row>,<column> of the table window
     TableTypeCell,
+    // type "<text>" into field <name> then choose "<item>" in list <list> and choose back: a
+    // value typed that a change of kind may touch, then the kind changed and changed back (the
+    // list in UserStep::list, the item in UserStep::item)
+    TypeThenChooseBack,
+    // click the drawing at <x>,<y> and press Delete: the object drawn there deleted
+    DeleteInDrawing,
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the
@@ -111,6 +117,10 @@ struct UserStep {
     // answer again for any more; none: a box's first button, a dialog's OK ("answering ..."
     // at the end of the line).
     std::vector<Answer> answers = {};
+    // TypeThenChooseBack: the list and the item chosen in it before the list's own is chosen
+    // back.
+    std::string list = {};
+    std::string item = {};
 
     bool operator==(const UserStep&) const = default;
 };
