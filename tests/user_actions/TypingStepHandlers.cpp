@@ -15,11 +15,13 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "platform/strings.h"
 #include "tests/user_actions/DriverWidgets.h"
+#include "tests/user_actions/LimitsSteps.h"
 #include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/StepFamilies.h"
 
@@ -128,13 +130,68 @@ LineRead ReadTypeThenChooseBack(LineReader& in, UserStep& step) {
     return LineRead::Read;
 }
 
+std::string TypeBeyondLimitsLine(const UserStep& step) {
+    return "type " + Quoted(step.text) + " beyond the limits into " +
+           (step.grid == 0 ? "field " + step.target + " and press Tab" : Cell(step));
+}
+
+LineRead ReadTypeBeyondLimits(LineReader& in, UserStep& step) {
+    const std::size_t start = in.At();
+    const std::optional<std::string> text =
+        in.Take("type") ? in.Text() : std::optional<std::string>();
+    if (!text || !in.TakeAll({"beyond", "the", "limits", "into"})) {
+        in.Back(start);
+        return LineRead::NotThis;
+    }
+    step.text = *text;
+    if (in.Take("cell")) return in.CellOf(step) ? LineRead::Read : LineRead::Malformed;
+    const std::optional<std::string> name = in.Take("field") ? in.Word() : std::nullopt;
+    if (!name || !in.TakeAll({"and", "press", "Tab"})) return LineRead::Malformed;
+    step.target = *name;
+    return LineRead::Read;
+}
+
+// The fields and the cells (of the first rows) of the window whose columns have limits, each as
+// a step that types into it.
+std::vector<UserStep> PlacesWithLimits(QWidget* window) {
+    std::vector<UserStep> places;
+    const auto limited = [](const CVxDataCell& cell) {
+        return JustBeyondLimits(cell, false, LimitsAnswer::No) ||
+               JustBeyondLimits(cell, true, LimitsAnswer::No);
+    };
+    for (QWidget* field : Fields(window))
+        if (auto* edit = qobject_cast<QLineEdit*>(field);
+            edit != nullptr && !edit->isReadOnly() && limited(CellBehind(*edit))) {
+            UserStep place;
+            place.target = edit->objectName().toStdString();
+            places.push_back(place);
+        }
+    const std::vector<CSpreadSheetView*> grids = Grids(window);
+    constexpr int kRows = 8;
+    for (std::size_t g = 0; g < grids.size(); ++g) {
+        const int rows = std::min(grids[g]->GetModel()->rowCount(), kRows);
+        const int columns = grids[g]->GetModel()->columnCount();
+        for (int row = 1; row <= rows; ++row)
+            for (int column = 1; column <= columns; ++column)
+                if (limited(CellBehind(*grids[g], row, column))) {
+                    UserStep place;
+                    place.grid = static_cast<int>(g) + 1;
+                    place.row = row;
+                    place.column = column;
+                    places.push_back(place);
+                }
+    }
+    return places;
+}
+
 // A number near the one the field shows, as a user changes a value a kind gives (a gamma_M of
-// 1,25 made 1,35): the shown number times a factor the choice picks, with two decimals and
-// the shown text's decimal sign; the choice's own text where the field shows no number.
+// 1,25 made 1,35), mostly inside its limits: the shown number times a factor the choice picks,
+// with two decimals and the shown text's decimal sign; the choice's own text where the field
+// shows no number.
 std::string NumberNear(const std::string& shown, const ActionChoice& choice) {
     const std::optional<double> number = ReadNumber(shown);
     if (!number || *number == 0.0) return choice.text;
-    constexpr double kFactors[] = {1.08, 0.93, 1.2, 0.8, 1.5};
+    constexpr double kFactors[] = {1.08, 0.93, 1.04, 0.97, 1.12};
     const double near = *number * kFactors[choice.row % std::size(kFactors)];
     std::string text = QString::number(near, 'f', 2).toStdString();
     if (shown.find(',') != std::string::npos) std::replace(text.begin(), text.end(), '.', ',');
@@ -273,18 +330,45 @@ std::vector<StepHandler> StepFamilies::Typing() {
          [](CUserActionDriver& d, const UserStep& step, Played& played) {
              UserStep typed = step;
              typed.kind = StepKind::TypeField;
+             const std::size_t told = d.m_shown.size();
              played.entry = d.PlayTypeField(typed);
-             // The kind picked with what the typing stored; a refused text took the focus back
-             // with its message and the user starts again.
+             // The kind picked with what the typing stored; a text refused with its message
+             // (and the focus taken back) is where the user stops.
              const QWidget* field = Named(Fields(d.ActiveChild()), step.target);
              if (!d.m_notFound.empty() || field == nullptr || HasFocusIn(field) ||
-                 Named(Lists(d.ActiveChild()), step.list) == nullptr)
+                 d.m_shown.size() != told || Named(Lists(d.ActiveChild()), step.list) == nullptr)
                  return;
              UserStep there = step;
              there.kind = StepKind::ChooseBack;
              there.target = step.list;
              there.text = step.item;
              played.roundTrips = d.PlayChooseBack(there);
+         }},
+        {StepKind::TypeBeyondLimits, TypeBeyondLimitsLine, ReadTypeBeyondLimits,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             const std::vector<UserStep> places = PlacesWithLimits(d.ActiveChild());
+             if (places.empty()) return Elsewhere(d, choice);
+             const UserStep& place = places[choice.pick % places.size()];
+             step.target = place.target;
+             step.grid = place.grid, step.row = place.row, step.column = place.column;
+             const CVxDataCell cell =
+                 step.grid == 0
+                     ? CellBehind(*Named(Fields(d.ActiveChild()), step.target))
+                     : CellBehind(*GridAt(d.ActiveChild(), step.grid), step.row, step.column);
+             // Past the side the choice picks where the column has a limit there, else the other.
+             const auto answer = static_cast<LimitsAnswer>(choice.command % 4);
+             std::optional<BeyondLimits> beyond = JustBeyondLimits(cell, choice.option, answer);
+             if (!beyond) beyond = JustBeyondLimits(cell, !choice.option, answer);
+             if (!beyond) return Elsewhere(d, choice);
+             step.option = false;
+             step.text = beyond->text;
+             step.answers = beyond->answers;
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             UserStep typed = step;
+             typed.kind = step.grid == 0 ? StepKind::TypeField : StepKind::TypeCell;
+             played.entry = step.grid == 0 ? d.PlayTypeField(typed) : d.PlayTypeCell(typed);
          }},
         {StepKind::ClickCheck,
          [](const UserStep& step) { return "click check box " + step.target; },

@@ -227,6 +227,9 @@ const std::vector<KindWeight>& ActionWeights() {
         // Mostly aimed at a support whose deletion joins two spans with loads: the steps on the
         // way make the spans and the loads first.
         {StepKind::DeleteInDrawing, 2},
+        // A number just past a field's or a cell's limits, the limits question answered either
+        // way and the limits dialog filled in, left or cancelled.
+        {StepKind::TypeBeyondLimits, 3},
     };
     return weights;
 }

@@ -72,6 +72,10 @@ enum class StepKind {
     TypeThenChooseBack,
     // click the drawing at <x>,<y> and press Delete: the object drawn there deleted
     DeleteInDrawing,
+    // type "<text>" beyond the limits into field <name> and press Tab | into cell <row>,<column>
+    // of grid <n>: a number just past the limits of its column, the limits question and the
+    // limits dialog answered as the step's answers say (a field when UserStep::grid is 0)
+    TypeBeyondLimits,
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the

@@ -218,13 +218,13 @@ protected:
     // characteristic strengths and stiffnesses.
     std::vector<KindList> KindLists() const override {
         return {{"timberMaterialCombo",
-                 {"materialFactorEdit", "bendingStrengthEdit", "tensionStrengthParallelEdit",
-                  "compressionStrengthParallelEdit", "shearStrengthEdit",
-                  "elasticModulusParallelEdit", "characteristicDensityEdit"}}};
+                 {"materialFactorEdit", "bendingStrengthEdit", "elasticModulusParallelEdit",
+                  "characteristicDensityEdit"}}};
     }
-    // A deletion in the drawing aimed at an inner support whose left span carries a load (the
-    // two spans join, and the loads of both must stay where they were), on the main geometry's
-    // drawing; on the way there two spans drawn with the support tool and a load typed.
+    // A deletion in the drawing aimed at an inner support whose left span carries a load of some
+    // size (the two spans join, and the loads of both must stay where they were), on the main
+    // geometry's drawing; on the way there two spans drawn with the support tool and a load
+    // typed.
     std::optional<user_actions::UserStep> AimedStep(user_actions::StepKind kind,
                                                     CPxtDocument* document,
                                                     unsigned pick) override {
@@ -237,7 +237,7 @@ protected:
         std::vector<std::size_t> joins;
         for (std::size_t s = 1; s + 1 < beam->supports.size(); ++s)
             for (const user_actions::BeamLoads::Load& load : beam->loads)
-                if (load.spanEnd == beam->supports[s].id) {
+                if (load.spanEnd == beam->supports[s].id && load.q1 != 0) {
                     joins.push_back(s);
                     break;
                 }
