@@ -1,25 +1,30 @@
 // The typing steps: a text typed into a field (and left as the step says, or with a command given
 // while it waits), a list's item chosen (and chosen back), a check box or a button clicked, a key
 // pressed and the mouse wheel turned over a control.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxRecord.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "platform/strings.h"
+#include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/DriverWidgets.h"
 #include "tests/user_actions/LimitsSteps.h"
 #include "tests/user_actions/RecordBehind.h"
@@ -344,6 +349,41 @@ std::vector<StepHandler> StepFamilies::Typing() {
              there.text = step.item;
              played.roundTrips = d.PlayChooseBack(there);
          }},
+        {StepKind::TypeThenTool,
+         [](const UserStep& step) {
+             return "type " + Quoted(step.text) + " into " +
+                    (step.grid == 0 ? "field " + step.target : Cell(step)) + " then " +
+                    step.command;
+         },
+         // Its line reads back as the field's or the cell's typing with a command, which plays
+         // it the same.
+         [](LineReader&, UserStep&) { return LineRead::NotThis; },
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             // A tool of a bar inside the form shown, after a text typed into the form's field
+             // or a cell of the window.
+             auto* frame = dynamic_cast<C3WaySplitterFrame*>(d.ActiveChild());
+             QWidget* form = frame != nullptr ? frame->GetFormPaneView() : nullptr;
+             const auto tools = ToolsOf(form);
+             const std::vector<QWidget*> fields = Fields(form);
+             if (tools.empty()) return Elsewhere(d, choice);
+             const bool inCell =
+                 (choice.option || fields.empty()) && GridCell(d, choice, false, step);
+             if (!inCell) {
+                 if (fields.empty()) return Elsewhere(d, choice);
+                 step.grid = 0;
+                 step.target = PickedName(fields, choice);
+             }
+             step.option = false;
+             step.text = choice.text;
+             const auto& [bar, action] = tools[choice.command % tools.size()];
+             step.command = ToolCommand(bar->objectName().toStdString(), ToolText(action));
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             UserStep typed = step;
+             typed.kind = step.grid == 0 ? StepKind::TypeFieldThen : StepKind::TypeCellThen;
+             played.typedCommand = d.PlayTypedThen(typed);
+         }},
         {StepKind::TypeBeyondLimits, TypeBeyondLimitsLine, ReadTypeBeyondLimits,
          [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
              const std::vector<UserStep> places = PlacesWithLimits(d.ActiveChild());
@@ -634,6 +674,17 @@ bool CUserActionDriver::GiveCommand(const std::string& command) {
         Main().GetRouter().Execute(kCmdCalculate);
         return true;
     }
+    if (const auto tool = ToolOfCommand(command)) {
+        // A tool of a form's bar, as a click on its button gives it; a greyed one gives none.
+        bool enabled = false;
+        for (const auto& [bar, action] : ToolsOf(ActiveChild()))
+            if (bar->objectName().toStdString() == tool->first && ToolText(action) == tool->second)
+                enabled = action->isEnabled();
+        UserStep click;
+        click.target = tool->first;
+        click.text = tool->second;
+        return enabled && PlayClickTool(ActiveChild(), click);
+    }
     if (command == "Fil > Skriv ut") {
         m_program.Dialogs().QueuePrinter(
             VxPrintRequest{.fromPage = 1,
@@ -697,6 +748,10 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
             TypeKeys(text.mid(1));
         }
     }
+    // The record behind the field or cell, which a command of a form's bar may put another in
+    // the place of (the form shows the next item): the typed text is that record's.
+    const CVxDataCell behind =
+        field ? CellBehind(*field) : CellBehind(*grid, step.row, step.column);
     const std::size_t shownBefore = m_shown.size();
     const int dialogsBefore = m_answerer.Answered();
     if (!GiveCommand(step.command)) return std::nullopt;
@@ -722,6 +777,13 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
         played.value.shown = editor && editor->isVisible()
                                  ? qobject_cast<QLineEdit*>(editor.data())->text().toStdString()
                                  : played.value.stored.value_or("");
+    }
+    const bool moved = field  ? !(CellBehind(*field) == behind)
+                       : grid ? !(CellBehind(*grid, step.row, step.column) == behind)
+                              : true;
+    if (moved && behind.GetRecord() != nullptr) {
+        played.value.stored = behind.GetRecord()->FormatValue(behind.GetColumn());
+        played.value.storedNumber = NumberAt(behind);
     }
     return played;
 }

@@ -230,6 +230,8 @@ const std::vector<KindWeight>& ActionWeights() {
         // A number just past a field's or a cell's limits, the limits question answered either
         // way and the limits dialog filled in, left or cancelled.
         {StepKind::TypeBeyondLimits, 3},
+        // A tool of a bar inside a form clicked with a typed text waiting in a field or a cell.
+        {StepKind::TypeThenTool, 2},
     };
     return weights;
 }
@@ -246,6 +248,7 @@ rc::Gen<ActionChoice> UserActions(const std::set<StepKind>& leftOut) {
         {StepKind::TableCommand, TableTexts()},
         {StepKind::TableTypeCell, TypedTexts()},
         {StepKind::TypeThenChooseBack, TypedTexts()},
+        {StepKind::TypeThenTool, TypedTexts()},
     };
     // A number drawn below the sum of the weights picks the kind whose share it falls in; drawn
     // over the whole range whatever the sequence's size (a range shrinks with the size).

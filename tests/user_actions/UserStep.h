@@ -76,11 +76,16 @@ enum class StepKind {
     // of grid <n>: a number just past the limits of its column, the limits question and the
     // limits dialog answered as the step's answers say (a field when UserStep::grid is 0)
     TypeBeyondLimits,
+    // type "<text>" into field <name> | cell <row>,<column> of grid <n> then click tool "<text>"
+    // in tool bar <name>: a tool of a bar inside the form clicked with the text still waiting
+    // (the command as ToolCommand keeps it; the line reads back as TypeFieldThen's or
+    // TypeCellThen's, which play it the same)
+    TypeThenTool,
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the
 // field, Fil > Lagre, Fil > Lukk with the save question answered No or Cancel, Beregn, and
-// Fil > Skriv ut to a PDF file.
+// Fil > Skriv ut to a PDF file (besides these, a tool of a form's bar: TypeThenTool).
 const std::vector<std::string>& TypedTextCommands();
 // How a user answers one window a step brings up. A message box takes the button named (Yes, No,
 // Cancel, OK) or Escape; a button it lacks is answered with Escape, as a user who does not find
