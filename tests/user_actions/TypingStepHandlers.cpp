@@ -752,6 +752,7 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
     // the place of (the form shows the next item): the typed text is that record's.
     const CVxDataCell behind =
         field ? CellBehind(*field) : CellBehind(*grid, step.row, step.column);
+    const CPxtDocument* documentBefore = ActiveDocument();
     const std::size_t shownBefore = m_shown.size();
     const int dialogsBefore = m_answerer.Answered();
     if (!GiveCommand(step.command)) return std::nullopt;
@@ -778,9 +779,11 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
                                  ? qobject_cast<QLineEdit*>(editor.data())->text().toStdString()
                                  : played.value.stored.value_or("");
     }
-    const bool moved = field  ? !(CellBehind(*field) == behind)
-                       : grid ? !(CellBehind(*grid, step.row, step.column) == behind)
-                              : true;
+    // Only a tool moves the form on while the window and its document stay (a close may take
+    // the record with it).
+    const bool moved = ToolOfCommand(step.command) && ActiveDocument() == documentBefore &&
+                       (field ? !(CellBehind(*field) == behind)
+                              : grid && !(CellBehind(*grid, step.row, step.column) == behind));
     if (moved && behind.GetRecord() != nullptr) {
         played.value.stored = behind.GetRecord()->FormatValue(behind.GetColumn());
         played.value.storedNumber = NumberAt(behind);

@@ -78,7 +78,8 @@ std::string SignatureOf(const UserStep& step, const Violation& violation) {
     if (step.kind == StepKind::ChooseMenu) kind.text = step.text;
     std::string signature = std::string(NameOf(violation.invariant)) + " | " + ToLine(kind);
     if (step.kind == StepKind::TypeField || step.kind == StepKind::TypeCell ||
-        step.kind == StepKind::TypeFieldThen || step.kind == StepKind::TypeCellThen)
+        step.kind == StepKind::TypeFieldThen || step.kind == StepKind::TypeCellThen ||
+        step.kind == StepKind::TypeThenTool)
         signature += std::string(" | ") + TextKind(step.text);
     if (!violation.kind.empty()) signature += " | " + violation.kind;
     return signature;
