@@ -758,6 +758,9 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
     if (!GiveCommand(step.command)) return std::nullopt;
     QApplication::processEvents();
     LetTheProgramIdle();
+    // A tool that took the form away (an overview shown, the item deleted) leaves nothing of
+    // the field or the cell to compare.
+    if (ToolOfCommand(step.command) && !field && !grid) return std::nullopt;
     played.typed = true;
     // The save question by its text ("Vil du lagre endringene i %1?"): a refusal may ask too
     // (whether to change the limits).
