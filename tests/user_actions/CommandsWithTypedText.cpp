@@ -1,5 +1,7 @@
 #include "tests/user_actions/CommandsWithTypedText.h"
 
+#include "tests/user_actions/StepLine.h"
+
 namespace user_actions {
 namespace {
 
@@ -78,6 +80,10 @@ std::optional<Violation> CommandsFollowTypedText(const std::optional<TypedComman
     // field with a text that is no number does): either way the window shows what it reads.
     const bool kept = played->value.shown == played->value.given ||
                       (played->value.shown && played->value.shown == played->value.stored);
+    // A tool of a form's bar may give the value another itself (the profile chosen in the tree
+    // put in the place of the one typed): only a text left waiting unread went without it.
+    if (!refused && ToolOfCommand(played->command) && played->value.shown != played->value.given)
+        return std::nullopt;
     if (!refused)
         return Violation{
             Invariant::CommandsFollowTypedText,

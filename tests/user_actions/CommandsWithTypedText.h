@@ -4,7 +4,9 @@
 // the file holds it after a save, and a close asks to save when the text changed the document;
 // or the text was refused with a message, the field or editor still holds it (or shows what the
 // document holds again, as leaving a field with a text that is no number does), and the document
-// and its undo history are as they were.
+// and its undo history are as they were. A tool of a form's bar given so may put another value
+// in the place of the text it read (a profile picked): only the text left waiting unread is its
+// going on without it.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QToolBar>
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "tests/user_actions/DrawingSteps.h"
@@ -36,6 +37,21 @@ LineRead ReadClickDrawing(LineReader& in, UserStep& step) {
     else if (!in.TakeAll({"click", "the", "drawing", "at"}))
         return LineRead::NotThis;
     return in.PlaceOf(step) ? LineRead::Read : LineRead::Malformed;
+}
+
+std::string DeleteInDrawingLine(const UserStep& step) {
+    return "click the drawing at " + std::to_string(step.row) + "," + std::to_string(step.column) +
+           " and press Delete";
+}
+
+// A click's line that goes on with "and press Delete"; any other is the plain click's.
+LineRead ReadDeleteInDrawing(LineReader& in, UserStep& step) {
+    const std::size_t start = in.At();
+    if (in.TakeAll({"click", "the", "drawing", "at"}) && in.PlaceOf(step) &&
+        in.TakeAll({"and", "press", "Delete"}))
+        return LineRead::Read;
+    in.Back(start);
+    return LineRead::NotThis;
 }
 
 std::string DragDrawingLine(const UserStep& step) {
@@ -92,6 +108,24 @@ std::vector<StepHandler> StepFamilies::Drawing() {
          },
          [](CUserActionDriver& d, const UserStep& step, Played&) {
              PlayClickDrawing(d.ActiveChild(), step);
+             LetTheProgramIdle();
+         }},
+        {StepKind::DeleteInDrawing, DeleteInDrawingLine, ReadDeleteInDrawing,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             // Where the program knows what deleting does (an inner support of a loaded beam),
+             // its aim or its way there; else an object drawn, as a click takes it.
+             if (std::optional<UserStep> aimed = d.m_program.AimedStep(
+                     StepKind::DeleteInDrawing, d.ActiveDocument(), choice.pick)) {
+                 aimed->answers = choice.answers;
+                 return *aimed;
+             }
+             if (DrawingOf(d.ActiveChild()) == nullptr) return Elsewhere(d, choice);
+             std::tie(step.row, step.column) = AimedPlace(d.ActiveChild(), choice);
+             step.option = false;
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played&) {
+             if (!PlayDeleteInDrawing(d.ActiveChild(), step)) d.NotFound("drawing");
              LetTheProgramIdle();
          }},
         {StepKind::DragDrawing, DragDrawingLine, ReadDragDrawing,

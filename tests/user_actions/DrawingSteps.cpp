@@ -27,28 +27,51 @@ QAbstractScrollArea* DrawingOf(const QWidget* window) {
     return nullptr;
 }
 
+namespace {
+// The centre of what the object drew as a step keeps a place, of each part the user sees (drawn,
+// a rectangle, and inside the canvas).
+std::vector<std::pair<int, int>> PlacesOf(const CVxFigureObject* object, const QWidget* canvas) {
+    std::vector<std::pair<int, int>> places;
+    for (int k = 0; object != nullptr && k < object->GetDrawObjectCount(); ++k) {
+        const CVxDrawObject* drawn = object->GetDrawObjectAt(k);
+        if (drawn == nullptr) continue;
+        const RECT& r = drawn->GetDeviceRect();
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        if (r.right <= r.left || r.bottom <= r.top || x < 0 || y < 0 || x >= canvas->width() ||
+            y >= canvas->height())
+            continue;
+        places.emplace_back(1000 * x / canvas->width(), 1000 * y / canvas->height());
+    }
+    return places;
+}
+
+const QWidget* CanvasOf(const QWidget* window) {
+    auto* view = dynamic_cast<CVxDrawView*>(DrawingOf(window));
+    if (view == nullptr) return nullptr;
+    const QWidget* canvas = view->viewport();
+    return canvas->width() > 0 && canvas->height() > 0 ? canvas : nullptr;
+}
+}  // namespace
+
 std::vector<std::pair<int, int>> DrawnObjectPlaces(const QWidget* window) {
     std::vector<std::pair<int, int>> places;
+    const QWidget* canvas = CanvasOf(window);
+    if (canvas == nullptr) return places;
     auto* view = dynamic_cast<CVxDrawView*>(DrawingOf(window));
-    if (view == nullptr) return places;
-    const QWidget* canvas = view->viewport();
-    if (canvas->width() <= 0 || canvas->height() <= 0) return places;
     for (const auto& figure : view->Geometry().GetFigures())
-        for (int i = 0; i < figure->GetFigureObjectCount(); ++i) {
-            const CVxFigureObject* object = figure->GetFigureObjectAt(i);
-            for (int k = 0; object != nullptr && k < object->GetDrawObjectCount(); ++k) {
-                const CVxDrawObject* drawn = object->GetDrawObjectAt(k);
-                if (drawn == nullptr) continue;
-                const RECT& r = drawn->GetDeviceRect();
-                const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-                // Only what the user sees: drawn (a rectangle) and inside the canvas.
-                if (r.right <= r.left || r.bottom <= r.top || x < 0 || y < 0 ||
-                    x >= canvas->width() || y >= canvas->height())
-                    continue;
-                places.emplace_back(1000 * x / canvas->width(), 1000 * y / canvas->height());
-            }
-        }
+        for (int i = 0; i < figure->GetFigureObjectCount(); ++i)
+            for (const auto& place : PlacesOf(figure->GetFigureObjectAt(i), canvas))
+                places.push_back(place);
     return places;
+}
+
+std::optional<std::pair<int, int>> DrawnPlaceOf(const QWidget* window,
+                                                const CVxFigureObject* object) {
+    const QWidget* canvas = CanvasOf(window);
+    if (canvas == nullptr) return std::nullopt;
+    const std::vector<std::pair<int, int>> places = PlacesOf(object, canvas);
+    if (places.empty()) return std::nullopt;
+    return places.front();
 }
 
 std::vector<std::pair<QToolBar*, QAction*>> ToolsOf(const QWidget* window) {
@@ -96,6 +119,17 @@ bool PlayClickDrawing(const QWidget* window, const UserStep& step) {
     // click and its release.
     QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
     if (step.option) QTest::mouseDClick(canvas, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    return true;
+}
+
+bool PlayDeleteInDrawing(const QWidget* window, const UserStep& step) {
+    UserStep click = step;
+    click.option = false;
+    if (!PlayClickDrawing(window, click)) return false;
+    // The key where the click left the focus: the drawing's, unless a message took it.
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : DrawingOf(window)->viewport(), Qt::Key_Delete);
     QApplication::processEvents();
     return true;
 }

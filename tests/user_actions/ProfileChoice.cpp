@@ -8,6 +8,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "framework/ui/VxCommandIds.h"
+#include "tests/user_actions/StepLine.h"
 
 namespace user_actions {
 namespace {
@@ -112,6 +113,12 @@ std::vector<std::string> ChoiceTools(const QWidget* window) {
 }
 
 bool MakesUserProfil(const UserStep& step) {
+    if (step.kind == StepKind::TypeThenTool || step.kind == StepKind::TypeFieldThen ||
+        step.kind == StepKind::TypeCellThen) {
+        const auto tool = ToolOfCommand(step.command);
+        return tool && tool->first == kBarName &&
+               tool->second == "Lag nytt egendefinert tverrsnitt";
+    }
     return step.kind == StepKind::ClickTool && step.target == kBarName &&
            step.text == "Lag nytt egendefinert tverrsnitt";
 }

@@ -84,6 +84,24 @@ public:
         (void)document;
         return {};
     }
+    // A list whose pick changes the kind of what its form holds (a material's, a part's), with
+    // the fields of the same form that hold values such a change may touch (a typed gamma_M, a
+    // typed strength): a kind's pick and pick back goes there after a value typed into one.
+    struct KindList {
+        std::string list;
+        std::vector<std::string> touched;
+    };
+    virtual std::vector<KindList> KindLists() const { return {}; }
+    // The step aimed at what a step of the kind looks for, where only the program knows its way
+    // there (StepKind::DeleteInDrawing: an inner support whose deletion joins two spans, the
+    // left one loaded): the aimed step once the active window shows it, else the next step on
+    // the way, `pick` choosing among the ways; nothing where the program aims no step of the
+    // kind.
+    virtual std::optional<UserStep> AimedStep(StepKind kind, CPxtDocument* document,
+                                              unsigned pick) {
+        (void)kind, (void)document, (void)pick;
+        return std::nullopt;
+    }
     // The profile of the open tables at the place, said as ProfilesHeldIn says a held one.
     virtual std::string ProfileAt(const ProfilePlace& place) { return place.name; }
 };

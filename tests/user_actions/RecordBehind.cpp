@@ -108,6 +108,21 @@ CVxDataCell CellBehind(const QWidget& control) {
     return CVxDataCell(record, column);
 }
 
+std::optional<double> NumberAt(const CVxDataCell& cell) {
+    CVxRecord* record = cell.GetRecord();
+    if (record == nullptr) return std::nullopt;
+    switch (record->GetColumnType(cell.GetColumn())) {
+        case VXCOL_INT:
+        case VXCOL_LONG:
+            return record->GetInt(cell.GetColumn());
+        case VXCOL_FLOAT:
+        case VXCOL_DOUBLE:
+            return record->GetDouble(cell.GetColumn());
+        default:
+            return std::nullopt;
+    }
+}
+
 NumberSeparators UserSeparators() {
     const CVxCountrySettings& settings = CountrySettings();
     return {settings.m_strDecimalSeparator, settings.m_strThousandsSeparator};

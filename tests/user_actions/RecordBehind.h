@@ -39,6 +39,9 @@ std::optional<bool> HeldInCheckBox(const QAbstractButton& box);
 // The record and column behind a grid's cell or a control (record null for none).
 CVxDataCell CellBehind(const CSpreadSheetView& grid, int row, int column);
 CVxDataCell CellBehind(const QWidget& control);
+// The number the record of the cell holds in its column, read as the column's type; none for a
+// cell without record or a column that holds no number.
+std::optional<double> NumberAt(const CVxDataCell& cell);
 // The separators of the user's settings, as the program shows numbers with them.
 NumberSeparators UserSeparators();
 

@@ -64,7 +64,30 @@ bool ThenCommand(LineReader& in, UserStep& step) {
             step.command = command;
             return true;
         }
+    const std::size_t start = in.At();
+    if (in.TakeAll({"then", "click", "tool"}))
+        if (const std::optional<std::string> tool = in.Text();
+            tool && in.TakeAll({"in", "tool", "bar"}))
+            if (const std::optional<std::string> bar = in.Word()) {
+                step.command = ToolCommand(*bar, *tool);
+                return true;
+            }
+    in.Back(start);
     return false;
+}
+
+std::string ToolCommand(const std::string& bar, const std::string& tool) {
+    return "click tool " + Quoted(tool) + " in tool bar " + bar;
+}
+
+std::optional<std::pair<std::string, std::string>> ToolOfCommand(const std::string& command) {
+    LineReader in(command);
+    if (!in.TakeAll({"click", "tool"})) return std::nullopt;
+    const std::optional<std::string> tool = in.Text();
+    const std::optional<std::string> bar =
+        tool && in.TakeAll({"in", "tool", "bar"}) ? in.Word() : std::nullopt;
+    if (!bar || !in.AtEnd()) return std::nullopt;
+    return std::pair{*bar, *tool};
 }
 
 }  // namespace user_actions

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tests/user_actions/UserStep.h"
 
@@ -135,8 +136,13 @@ LineRead ReadWords(LineReader& in, std::initializer_list<const char*> words);
 LineRead ReadNumbered(LineReader& in, UserStep& step, std::initializer_list<const char*> words);
 // "<words> <n> "<caption>"" into the step's row and target.
 LineRead ReadItem(LineReader& in, UserStep& step, std::initializer_list<const char*> words);
-// "then <command>" into the step, a command of TypedTextCommands(); nothing taken when the line
-// says none there.
+// "then <command>" into the step, a command of TypedTextCommands() or a tool of a form's bar
+// ("click tool "<text>" in tool bar <name>", see ToolCommand); nothing taken when the line says
+// none there.
 bool ThenCommand(LineReader& in, UserStep& step);
+// The command that clicks the tool of the bar, as a step given with a typed text waiting keeps
+// it; and the bar's name and the tool's text of such a command (none for another command).
+std::string ToolCommand(const std::string& bar, const std::string& tool);
+std::optional<std::pair<std::string, std::string>> ToolOfCommand(const std::string& command);
 
 }  // namespace user_actions

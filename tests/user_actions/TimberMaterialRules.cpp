@@ -136,11 +136,22 @@ std::optional<double> TimberStaticsE(int kind, int serviceIndex, double e0mean, 
     return e0mean / ((1.0 + kdef[serviceIndex]) * gammaM);
 }
 
+namespace {
+// Whether the gamma_M was typed: not what the rules give for its kind and annex.
+bool TypedGammaM(int kind, int annex, double gammaM) {
+    const std::optional<double> rule = TimberGammaM(kind, annex);
+    return rule && !FollowsRule(gammaM, *rule);
+}
+}  // namespace
+
 bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held) {
     const std::optional<double> rule = TimberGammaM(kind, annex);
-    if (!rule || FollowsRule(held, *rule)) return true;
-    const std::optional<double> before = TimberGammaM(wasKind, wasAnnex);
-    return before && !FollowsRule(was, *before) && held == was;
+    if (!rule) return true;
+    const bool typed = TypedGammaM(wasKind, wasAnnex, was);
+    // Through a change of kind a typed value is kept, the new kind's own value in its place
+    // included: it changes what the user set without a word.
+    if (typed && kind != wasKind && annex == wasAnnex) return held == was;
+    return FollowsRule(held, *rule) || (typed && held == was);
 }
 
 std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int place,
@@ -180,10 +191,18 @@ std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int p
                             std::to_string(now.annex) + " give " + ValueText(*rule));
         };
         const auto wasGamma = was.values.find(kTimberGammaM);
-        if ((now.kind != was.kind || now.annex != was.annex) &&
-            (wasGamma == was.values.end() ||
-             !GammaMFollows(was.kind, was.annex, wasGamma->second, now.kind, now.annex,
-                            now.values[kTimberGammaM])))
+        const double gammaM = now.values[kTimberGammaM];
+        if (wasGamma != was.values.end() && now.kind != was.kind && now.annex == was.annex &&
+            TypedGammaM(was.kind, was.annex, wasGamma->second) &&
+            !GammaMFollows(was.kind, was.annex, wasGamma->second, now.kind, now.annex, gammaM))
+            // The step changed it, and it is not the user's to change so.
+            stale.push_back(where + " gamma_M: " + ValueText(gammaM) + " after its kind " +
+                            std::to_string(was.kind) + " became " + std::to_string(now.kind) +
+                            ", where the user typed " + ValueText(wasGamma->second));
+        else if ((now.kind != was.kind || now.annex != was.annex) &&
+                 (wasGamma == was.values.end() ||
+                  !GammaMFollows(was.kind, was.annex, wasGamma->second, now.kind, now.annex,
+                                 gammaM)))
             check(kTimberGammaM, TimberGammaM(now.kind, now.annex));
         if (now.kind != was.kind || now.classIndex != was.classIndex)
             for (const int column : kTimberClassValueColumns)

@@ -55,7 +55,8 @@ std::optional<double> TimberStaticsE(int kind, int serviceIndex, double e0mean, 
 // Whether gamma_M after a change of the kind or the annex is as the rules ask: the new kind's own
 // under the new annex, or the user's own kept as typed (a gamma_M that before the change was not
 // what the rules gave for the old kind and annex stays the user's through a kind change, as the
-// material form keeps it). True when the rules know no gamma_M for the new kind.
+// material form keeps it: the new kind's own in its place is no less a change the user did not
+// ask for). True when the rules know no gamma_M for the new kind.
 bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held);
 
 // Follows the timber materials of the documents from one look to the next: a value whose sources

@@ -1,23 +1,32 @@
 // The typing steps: a text typed into a field (and left as the step says, or with a command given
 // while it waits), a list's item chosen (and chosen back), a check box or a button clicked, a key
 // pressed and the mouse wheel turned over a control.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxRecord.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "platform/strings.h"
+#include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/DriverWidgets.h"
+#include "tests/user_actions/LimitsSteps.h"
 #include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/StepFamilies.h"
 
@@ -101,6 +110,97 @@ LineRead ReadChooseBack(LineReader& in, UserStep& step) {
         return LineRead::Read;
     in.Back(start);
     return LineRead::NotThis;
+}
+
+std::string TypeThenChooseBackLine(const UserStep& step) {
+    return "type " + Quoted(step.text) + " into field " + step.target + " then choose " +
+           Quoted(step.item) + " in list " + step.list + " and choose back";
+}
+
+// A field's line that goes on with "then choose ... and choose back"; any other is another
+// typing's.
+LineRead ReadTypeThenChooseBack(LineReader& in, UserStep& step) {
+    const std::size_t start = in.At();
+    const std::optional<std::string> field =
+        TypedInto(in, step, {"field"}) ? in.Word() : std::nullopt;
+    if (!field || !in.TakeAll({"then", "choose"})) {
+        in.Back(start);
+        return LineRead::NotThis;
+    }
+    const std::optional<std::string> item = in.Text();
+    const std::optional<std::string> list =
+        item && in.TakeAll({"in", "list"}) ? in.Word() : std::nullopt;
+    if (!list || !in.TakeAll({"and", "choose", "back"})) return LineRead::Malformed;
+    step.target = *field, step.item = *item, step.list = *list;
+    return LineRead::Read;
+}
+
+std::string TypeBeyondLimitsLine(const UserStep& step) {
+    return "type " + Quoted(step.text) + " beyond the limits into " +
+           (step.grid == 0 ? "field " + step.target + " and press Tab" : Cell(step));
+}
+
+LineRead ReadTypeBeyondLimits(LineReader& in, UserStep& step) {
+    const std::size_t start = in.At();
+    const std::optional<std::string> text =
+        in.Take("type") ? in.Text() : std::optional<std::string>();
+    if (!text || !in.TakeAll({"beyond", "the", "limits", "into"})) {
+        in.Back(start);
+        return LineRead::NotThis;
+    }
+    step.text = *text;
+    if (in.Take("cell")) return in.CellOf(step) ? LineRead::Read : LineRead::Malformed;
+    const std::optional<std::string> name = in.Take("field") ? in.Word() : std::nullopt;
+    if (!name || !in.TakeAll({"and", "press", "Tab"})) return LineRead::Malformed;
+    step.target = *name;
+    return LineRead::Read;
+}
+
+// The fields and the cells (of the first rows) of the window whose columns have limits, each as
+// a step that types into it.
+std::vector<UserStep> PlacesWithLimits(QWidget* window) {
+    std::vector<UserStep> places;
+    const auto limited = [](const CVxDataCell& cell) {
+        return JustBeyondLimits(cell, false, LimitsAnswer::No) ||
+               JustBeyondLimits(cell, true, LimitsAnswer::No);
+    };
+    for (QWidget* field : Fields(window))
+        if (auto* edit = qobject_cast<QLineEdit*>(field);
+            edit != nullptr && !edit->isReadOnly() && limited(CellBehind(*edit))) {
+            UserStep place;
+            place.target = edit->objectName().toStdString();
+            places.push_back(place);
+        }
+    const std::vector<CSpreadSheetView*> grids = Grids(window);
+    constexpr int kRows = 8;
+    for (std::size_t g = 0; g < grids.size(); ++g) {
+        const int rows = std::min(grids[g]->GetModel()->rowCount(), kRows);
+        const int columns = grids[g]->GetModel()->columnCount();
+        for (int row = 1; row <= rows; ++row)
+            for (int column = 1; column <= columns; ++column)
+                if (limited(CellBehind(*grids[g], row, column))) {
+                    UserStep place;
+                    place.grid = static_cast<int>(g) + 1;
+                    place.row = row;
+                    place.column = column;
+                    places.push_back(place);
+                }
+    }
+    return places;
+}
+
+// A number near the one the field shows, as a user changes a value a kind gives (a gamma_M of
+// 1,25 made 1,35), mostly inside its limits: the shown number times a factor the choice picks,
+// with two decimals and the shown text's decimal sign; the choice's own text where the field
+// shows no number.
+std::string NumberNear(const std::string& shown, const ActionChoice& choice) {
+    const std::optional<double> number = ReadNumber(shown);
+    if (!number || *number == 0.0) return choice.text;
+    constexpr double kFactors[] = {1.08, 0.93, 1.04, 0.97, 1.12};
+    const double near = *number * kFactors[choice.row % std::size(kFactors)];
+    std::string text = QString::number(near, 'f', 2).toStdString();
+    if (shown.find(',') != std::string::npos) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 // "<words> <name>" into the step's target.
@@ -205,6 +305,110 @@ std::vector<StepHandler> StepFamilies::Typing() {
          },
          [](CUserActionDriver& d, const UserStep& step, Played& played) {
              played.roundTrips = d.PlayChooseBack(step);
+         }},
+        {StepKind::TypeThenChooseBack, TypeThenChooseBackLine, ReadTypeThenChooseBack,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             // A kind list the window shows with a field its change may touch.
+             const std::vector<QWidget*> fields = Fields(d.ActiveChild());
+             const std::vector<QComboBox*> lists = Lists(d.ActiveChild());
+             std::vector<std::pair<QComboBox*, QWidget*>> aims;
+             for (const CProgramUnderTest::KindList& kinds : d.m_program.KindLists()) {
+                 QComboBox* list = Named(lists, kinds.list);
+                 if (list == nullptr || list->count() < 2) continue;
+                 for (const std::string& name : kinds.touched)
+                     if (QWidget* field = Named(fields, name)) aims.emplace_back(list, field);
+             }
+             if (aims.empty()) return Elsewhere(d, choice);
+             const auto& [list, field] = aims[choice.pick % aims.size()];
+             step.target = field->objectName().toStdString();
+             step.list = list->objectName().toStdString();
+             // Mostly a number near the shown one, which the field takes; now and then any.
+             step.text = choice.command % 4 != 0
+                             ? NumberNear(ShownText(field).toStdString(), choice)
+                             : choice.text;
+             // Another kind than the one the list has: each in turn as the choice picks.
+             int item = static_cast<int>(choice.column % static_cast<unsigned>(list->count() - 1));
+             if (item >= list->currentIndex() && list->currentIndex() >= 0) ++item;
+             step.item = list->itemText(item).toStdString();
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             UserStep typed = step;
+             typed.kind = StepKind::TypeField;
+             const std::size_t told = d.m_shown.size();
+             played.entry = d.PlayTypeField(typed);
+             // The kind picked with what the typing stored; a text refused with its message
+             // (and the focus taken back) is where the user stops.
+             const QWidget* field = Named(Fields(d.ActiveChild()), step.target);
+             if (!d.m_notFound.empty() || field == nullptr || HasFocusIn(field) ||
+                 d.m_shown.size() != told || Named(Lists(d.ActiveChild()), step.list) == nullptr)
+                 return;
+             UserStep there = step;
+             there.kind = StepKind::ChooseBack;
+             there.target = step.list;
+             there.text = step.item;
+             played.roundTrips = d.PlayChooseBack(there);
+         }},
+        {StepKind::TypeThenTool,
+         [](const UserStep& step) {
+             return "type " + Quoted(step.text) + " into " +
+                    (step.grid == 0 ? "field " + step.target : Cell(step)) + " then " +
+                    step.command;
+         },
+         // Its line reads back as the field's or the cell's typing with a command, which plays
+         // it the same.
+         [](LineReader&, UserStep&) { return LineRead::NotThis; },
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             // A tool of a bar inside the form shown, after a text typed into the form's field
+             // or a cell of the window.
+             auto* frame = dynamic_cast<C3WaySplitterFrame*>(d.ActiveChild());
+             QWidget* form = frame != nullptr ? frame->GetFormPaneView() : nullptr;
+             const auto tools = ToolsOf(form);
+             const std::vector<QWidget*> fields = Fields(form);
+             if (tools.empty()) return Elsewhere(d, choice);
+             const bool inCell =
+                 (choice.option || fields.empty()) && GridCell(d, choice, false, step);
+             if (!inCell) {
+                 if (fields.empty()) return Elsewhere(d, choice);
+                 step.grid = 0;
+                 step.target = PickedName(fields, choice);
+             }
+             step.option = false;
+             step.text = choice.text;
+             const auto& [bar, action] = tools[choice.command % tools.size()];
+             step.command = ToolCommand(bar->objectName().toStdString(), ToolText(action));
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             UserStep typed = step;
+             typed.kind = step.grid == 0 ? StepKind::TypeFieldThen : StepKind::TypeCellThen;
+             played.typedCommand = d.PlayTypedThen(typed);
+         }},
+        {StepKind::TypeBeyondLimits, TypeBeyondLimitsLine, ReadTypeBeyondLimits,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             const std::vector<UserStep> places = PlacesWithLimits(d.ActiveChild());
+             if (places.empty()) return Elsewhere(d, choice);
+             const UserStep& place = places[choice.pick % places.size()];
+             step.target = place.target;
+             step.grid = place.grid, step.row = place.row, step.column = place.column;
+             const CVxDataCell cell =
+                 step.grid == 0
+                     ? CellBehind(*Named(Fields(d.ActiveChild()), step.target))
+                     : CellBehind(*GridAt(d.ActiveChild(), step.grid), step.row, step.column);
+             // Past the side the choice picks where the column has a limit there, else the other.
+             const auto answer = static_cast<LimitsAnswer>(choice.command % 4);
+             std::optional<BeyondLimits> beyond = JustBeyondLimits(cell, choice.option, answer);
+             if (!beyond) beyond = JustBeyondLimits(cell, !choice.option, answer);
+             if (!beyond) return Elsewhere(d, choice);
+             step.option = false;
+             step.text = beyond->text;
+             step.answers = beyond->answers;
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             UserStep typed = step;
+             typed.kind = step.grid == 0 ? StepKind::TypeField : StepKind::TypeCell;
+             played.entry = step.grid == 0 ? d.PlayTypeField(typed) : d.PlayTypeCell(typed);
          }},
         {StepKind::ClickCheck,
          [](const UserStep& step) { return "click check box " + step.target; },
@@ -470,6 +674,17 @@ bool CUserActionDriver::GiveCommand(const std::string& command) {
         Main().GetRouter().Execute(kCmdCalculate);
         return true;
     }
+    if (const auto tool = ToolOfCommand(command)) {
+        // A tool of a form's bar, as a click on its button gives it; a greyed one gives none.
+        bool enabled = false;
+        for (const auto& [bar, action] : ToolsOf(ActiveChild()))
+            if (bar->objectName().toStdString() == tool->first && ToolText(action) == tool->second)
+                enabled = action->isEnabled();
+        UserStep click;
+        click.target = tool->first;
+        click.text = tool->second;
+        return enabled && PlayClickTool(ActiveChild(), click);
+    }
     if (command == "Fil > Skriv ut") {
         m_program.Dialogs().QueuePrinter(
             VxPrintRequest{.fromPage = 1,
@@ -535,11 +750,19 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
             TypeKeys(text.mid(1));
         }
     }
+    // The record behind the field or cell, which a command of a form's bar may put another in
+    // the place of (the form shows the next item): the typed text is that record's.
+    const CVxDataCell behind =
+        field ? CellBehind(*field) : CellBehind(*grid, step.row, step.column);
+    const CPxtDocument* documentBefore = ActiveDocument();
     const std::size_t shownBefore = m_shown.size();
     const int dialogsBefore = m_answerer.Answered();
     if (!GiveCommand(step.command)) return std::nullopt;
     QApplication::processEvents();
     LetTheProgramIdle();
+    // A tool that took the form away (an overview shown, the item deleted) leaves nothing of
+    // the field or the cell to compare.
+    if (ToolOfCommand(step.command) && !field && !grid) return std::nullopt;
     played.typed = true;
     // The save question by its text ("Vil du lagre endringene i %1?"): a refusal may ask too
     // (whether to change the limits).
@@ -562,6 +785,15 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
         played.value.shown = editor && editor->isVisible()
                                  ? qobject_cast<QLineEdit*>(editor.data())->text().toStdString()
                                  : cell.shown;
+    }
+    // Only a tool moves the form on while the window and its document stay (a close may take
+    // the record with it).
+    const bool moved = ToolOfCommand(step.command) && ActiveDocument() == documentBefore &&
+                       (field ? !(CellBehind(*field) == behind)
+                              : grid && !(CellBehind(*grid, step.row, step.column) == behind));
+    if (moved && behind.GetRecord() != nullptr) {
+        played.value.stored = behind.GetRecord()->FormatValue(behind.GetColumn());
+        played.value.storedNumber = NumberAt(behind);
     }
     return played;
 }

@@ -221,6 +221,17 @@ const std::vector<KindWeight>& ActionWeights() {
         {StepKind::TableNewProfile, 2},
         {StepKind::TableRemoveProfile, 2},
         {StepKind::TableTypeCell, 3},
+        // A value typed that a kind's change touches, then the kind changed and changed back:
+        // a step elsewhere first goes to a form with a kind list.
+        {StepKind::TypeThenChooseBack, 3},
+        // Mostly aimed at a support whose deletion joins two spans with loads: the steps on the
+        // way make the spans and the loads first.
+        {StepKind::DeleteInDrawing, 2},
+        // A number just past a field's or a cell's limits, the limits question answered either
+        // way and the limits dialog filled in, left or cancelled.
+        {StepKind::TypeBeyondLimits, 3},
+        // A tool of a bar inside a form clicked with a typed text waiting in a field or a cell.
+        {StepKind::TypeThenTool, 2},
     };
     return weights;
 }
@@ -228,10 +239,16 @@ const std::vector<KindWeight>& ActionWeights() {
 rc::Gen<ActionChoice> UserActions(const std::set<StepKind>& leftOut) {
     // The texts each kind types, pastes or presses; a kind not named takes none.
     const std::map<StepKind, rc::Gen<std::string>> texts = {
-        {StepKind::TypeField, TypedTexts()},     {StepKind::TypeCell, TypedTexts()},
-        {StepKind::Press, KeyNames()},           {StepKind::Paste, PastedTexts()},
-        {StepKind::TypeFieldThen, TypedTexts()}, {StepKind::TypeCellThen, TypedTexts()},
-        {StepKind::TableCommand, TableTexts()},  {StepKind::TableTypeCell, TypedTexts()},
+        {StepKind::TypeField, TypedTexts()},
+        {StepKind::TypeCell, TypedTexts()},
+        {StepKind::Press, KeyNames()},
+        {StepKind::Paste, PastedTexts()},
+        {StepKind::TypeFieldThen, TypedTexts()},
+        {StepKind::TypeCellThen, TypedTexts()},
+        {StepKind::TableCommand, TableTexts()},
+        {StepKind::TableTypeCell, TypedTexts()},
+        {StepKind::TypeThenChooseBack, TypedTexts()},
+        {StepKind::TypeThenTool, TypedTexts()},
     };
     // A number drawn below the sum of the weights picks the kind whose share it falls in; drawn
     // over the whole range whatever the sequence's size (a range shrinks with the size).

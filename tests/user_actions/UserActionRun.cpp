@@ -78,7 +78,8 @@ std::string SignatureOf(const UserStep& step, const Violation& violation) {
     if (step.kind == StepKind::ChooseMenu) kind.text = step.text;
     std::string signature = std::string(NameOf(violation.invariant)) + " | " + ToLine(kind);
     if (step.kind == StepKind::TypeField || step.kind == StepKind::TypeCell ||
-        step.kind == StepKind::TypeFieldThen || step.kind == StepKind::TypeCellThen)
+        step.kind == StepKind::TypeFieldThen || step.kind == StepKind::TypeCellThen ||
+        step.kind == StepKind::TypeThenTool)
         signature += std::string(" | ") + TextKind(step.text);
     if (!violation.kind.empty()) signature += " | " + violation.kind;
     return signature;
@@ -107,8 +108,11 @@ std::vector<std::string> FindingComments(const std::string& program, const UserS
 }
 
 namespace {
-// The steps a choice may take on the way to a window that offers its kind.
-constexpr int kWaysThere = 5;
+// The steps a choice may take on the way to a window that offers its kind; a deletion aimed at
+// what the way makes first (two spans and a load) takes more.
+int WaysThere(StepKind kind) {
+    return kind == StepKind::DeleteInDrawing ? 12 : 5;
+}
 
 int WeightOf(StepKind kind) {
     for (const KindWeight& weight : ActionWeights())
@@ -173,7 +177,7 @@ RandomRun CheckRandomSequences(CProgramUnderTest& program, const std::vector<std
                         run.knownSeen.end())
                         run.knownSeen.push_back(signature);
                 }
-                if (own || way == kWaysThere) break;
+                if (own || way == WaysThere(choice.kind)) break;
             }
         }
         run.slowSteps.insert(run.slowSteps.end(), driver.SlowSteps().begin(),

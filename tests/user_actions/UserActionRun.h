@@ -79,7 +79,8 @@ struct RandomRun {
 
 // Random sequences on the program, each on a fresh start, of the kinds of step the program offers
 // (CProgramUnderTest::KindsOfferedNowhere left out). A choice of a kind the window shown does
-// not offer goes there first, through up to five steps on the way (StepFamilies::Elsewhere). A
+// not offer goes there first, through up to five steps on the way (StepFamilies::Elsewhere; an
+// aimed deletion in the drawing through up to twelve). A
 // sequence that breaks an invariant with a signature of `known` goes on (the finding is kept
 // already); one that breaks it otherwise fails, is shrunk, played again to show that it fails
 // alone, and written into `foundFolder` as <program>-<n>.steps. RapidCheck's check runs again

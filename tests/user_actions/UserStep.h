@@ -66,11 +66,26 @@ enum class StepKind {
     TableRemoveProfile,
     // type "<text>" into profile cell <row>,<column> of the table window
     TableTypeCell,
+    // type "<text>" into field <name> then choose "<item>" in list <list> and choose back: a
+    // value typed that a change of kind may touch, then the kind changed and changed back (the
+    // list in UserStep::list, the item in UserStep::item)
+    TypeThenChooseBack,
+    // click the drawing at <x>,<y> and press Delete: the object drawn there deleted
+    DeleteInDrawing,
+    // type "<text>" beyond the limits into field <name> and press Tab | into cell <row>,<column>
+    // of grid <n>: a number just past the limits of its column, the limits question and the
+    // limits dialog answered as the step's answers say (a field when UserStep::grid is 0)
+    TypeBeyondLimits,
+    // type "<text>" into field <name> | cell <row>,<column> of grid <n> then click tool "<text>"
+    // in tool bar <name>: a tool of a bar inside the form clicked with the text still waiting
+    // (the command as ToolCommand keeps it; the line reads back as TypeFieldThen's or
+    // TypeCellThen's, which play it the same)
+    TypeThenTool,
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the
 // field, Fil > Lagre, Fil > Lukk with the save question answered No or Cancel, Beregn, and
-// Fil > Skriv ut to a PDF file.
+// Fil > Skriv ut to a PDF file (besides these, a tool of a form's bar: TypeThenTool).
 const std::vector<std::string>& TypedTextCommands();
 // How a user answers one window a step brings up. A message box takes the button named (Yes, No,
 // Cancel, OK) or Escape; a button it lacks is answered with Escape, as a user who does not find
@@ -111,6 +126,10 @@ struct UserStep {
     // answer again for any more; none: a box's first button, a dialog's OK ("answering ..."
     // at the end of the line).
     std::vector<Answer> answers = {};
+    // TypeThenChooseBack: the list and the item chosen in it before the list's own is chosen
+    // back.
+    std::string list = {};
+    std::string item = {};
 
     bool operator==(const UserStep&) const = default;
 };

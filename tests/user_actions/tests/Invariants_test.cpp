@@ -317,7 +317,7 @@ TEST(TimberMaterialRules, StaticsEFromTheMeanModulusServiceClassAndGammaM) {
 
 // gamma_M after a kind change: the new kind's own (EN 1995-1-1 Table 2.3, Norwegian annex: 1.25
 // solid timber, 1.15 glulam), or the user's value kept as typed; a kind's own left behind by a
-// kind change is stale.
+// kind change is stale, and so is a typed value the new kind's own took the place of.
 TEST(TimberMaterialRules, GammaMFollowsTheKindOrStaysTheUsers) {
     const struct {
         const char* what;
@@ -332,6 +332,8 @@ TEST(TimberMaterialRules, GammaMFollowsTheKindOrStaysTheUsers) {
         {"a typed value kept", 0, 1.3, 2, 1.3, true},
         {"a typed 0.1 kept into hardwood", 0, 0.1, 1, 0.1, true},
         {"a typed value changed to another", 0, 1.3, 2, 1.2, false},
+        {"a typed value dropped for the new kind's own", 0, 1.3, 2, 1.15, false},
+        {"a typed value that is the new kind's own kept", 0, 1.15, 2, 1.15, true},
         {"a panel's value left for timber", 4, 1.15, 0, 1.15, false},
         {"a kind without rules", 0, 1.25, 4, 1.0, true},
     };

@@ -3,7 +3,9 @@
 // knows, and its results checked against a fresh calculation in a beam document shown nowhere.
 #pragma once
 
+#include <QAction>
 #include <QTableView>
+#include <QToolBar>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -12,9 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "beam/ui/BeamFigure.h"
+#include "beam/ui/BeamFigureObjects.h"
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
+#include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
+#include "beam/ui/qt/LastKBAlfaView.h"
+#include "framework/data/VxChangeView.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/TreeItemRef.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
 #include "programs/beamcalc/engine/SoylOpplTrbjElem.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EgenLastKBRec.h"
@@ -29,8 +38,10 @@
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
 #include "statics/TverrGeomKBList.h"
+#include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/FreshResults.h"
 #include "tests/user_actions/Invariants.h"
+#include "tests/user_actions/MenuPaths.h"
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/TimberMaterialRules.h"
 #include "timber/TreMaterVxRec.h"
@@ -220,16 +231,128 @@ protected:
     // counts them; 0 when the form is not shown.
     int SpanGridPlace() const {
         auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
-        if (form == nullptr) return 0;
+        return form != nullptr ? GridPlace(form->GetMemberGrid()) : 0;
+    }
+    // The place of the grid among the grids the window shows, as the driver counts them; 0 when
+    // it is not shown.
+    int GridPlace(const CSpreadControl* grid) const {
         int place = 0;
         for (QTableView* table : Frame()->findChildren<QTableView*>()) {
             auto* sheet = dynamic_cast<CSpreadSheetView*>(table);
             if (sheet == nullptr || !sheet->isVisible()) continue;
             ++place;
-            if (dynamic_cast<CSpreadControl*>(sheet->GetEvents()) == form->GetMemberGrid())
-                return place;
+            if (dynamic_cast<CSpreadControl*>(sheet->GetEvents()) == grid) return place;
         }
         return 0;
+    }
+    // The kind of the timber material, and the values its change gives: gamma_M and the
+    // characteristic strengths and stiffnesses.
+    std::vector<KindList> KindLists() const override {
+        return {{"timberMaterialCombo",
+                 {"materialFactorEdit", "bendingStrengthEdit", "elasticModulusParallelEdit",
+                  "characteristicDensityEdit"}}};
+    }
+    // A deletion in the drawing aimed at an inner support whose left span carries a load of some
+    // size (the two spans join, and the loads of both must stay where they were), on the main
+    // geometry's drawing; on the way there two spans drawn with the support tool and a load
+    // typed.
+    std::optional<user_actions::UserStep> AimedStep(user_actions::StepKind kind,
+                                                    CPxtDocument* document,
+                                                    unsigned pick) override {
+        using user_actions::StepKind;
+        if (kind != StepKind::DeleteInDrawing || document == nullptr || Frame() == nullptr ||
+            Frame()->GetDocument() != document)
+            return std::nullopt;
+        const std::optional<user_actions::BeamLoads> beam = LoadsOf(*document);
+        if (!beam) return std::nullopt;
+        std::vector<std::size_t> joins;
+        for (std::size_t s = 1; s + 1 < beam->supports.size(); ++s)
+            for (const user_actions::BeamLoads::Load& load : beam->loads)
+                if (load.spanEnd == beam->supports[s].id && load.q1 != 0) {
+                    joins.push_back(s);
+                    break;
+                }
+        if (beam->supports.size() >= 3 && joins.empty()) return LoadTyped();
+        CKnuteOpplKBGrafFrame* editor = Frame()->GetEditorFrame();
+        CBeamFigure* figure = editor != nullptr ? editor->GetBeamFigure() : nullptr;
+        const QAbstractScrollArea* drawing = user_actions::DrawingOf(Frame());
+        user_actions::UserStep step;
+        if (figure == nullptr || drawing == nullptr ||
+            !dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView())) {
+            step.kind = StepKind::ChooseMenu;
+            step.text = user_actions::MenuPathOf(*m_app->GetMainFrame(), kCmdMainGeometry);
+            return step;
+        }
+        if (joins.empty()) {
+            // A span drawn with the support tool: its end clicked 3 m after the beam's end.
+            QAction* tool = editor->GetToolAction(kCmdToolFreeSupport);
+            QToolBar* bar = nullptr;
+            for (const auto& [shown, action] : user_actions::ToolsOf(Frame()))
+                if (action == tool) bar = shown;
+            if (bar == nullptr) return std::nullopt;
+            if (!tool->isChecked()) {
+                step.kind = StepKind::ClickTool;
+                step.target = bar->objectName().toStdString();
+                step.text = user_actions::ToolText(tool);
+                return step;
+            }
+            const double end = beam->supports.empty() ? 0.0 : beam->supports.back().x;
+            const POINT p = figure->WorldToDevice(CVxPoint(static_cast<float>(end + 3000), -75));
+            const QWidget* canvas = drawing->viewport();
+            step.kind = StepKind::ClickDrawing;
+            step.row = 1000 * p.x / std::max(canvas->width(), 1);
+            step.column = 1000 * p.y / std::max(canvas->height(), 1);
+            return step;
+        }
+        const std::optional<std::pair<int, int>> place = user_actions::DrawnPlaceOf(
+            Frame(), figure->GetSupport(static_cast<int>(joins[pick % joins.size()])));
+        if (!place) return std::nullopt;
+        step.kind = StepKind::DeleteInDrawing;
+        std::tie(step.row, step.column) = *place;
+        return step;
+    }
+    // The load case whose form the tree's item shows; null for another item.
+    static CLastKBRec* LoadCaseOf(const CTreeItemRef& item) {
+        CVxChangeView* group = item.GetChangeView();
+        CVxDataSource* source = group != nullptr ? group->GetDataSource() : nullptr;
+        return source != nullptr ? dynamic_cast<CLastKBRec*>(source->GetAt(group->GetGroupIndex()))
+                                 : nullptr;
+    }
+    // A uniform load typed into the first load case of the user's loads, its form clicked in
+    // the tree first (a load case made first where there is none): the load's line in the load
+    // grid under those it has.
+    std::optional<user_actions::UserStep> LoadTyped() const {
+        using user_actions::StepKind;
+        user_actions::UserStep step;
+        if (auto* form = dynamic_cast<CLastKBAlfaView*>(Frame()->GetFormPaneView())) {
+            CLastKBRec* loads = LoadCaseOf(Frame()->GetTreeView()->GetSelectedItem());
+            const int place = GridPlace(form->GetLoadGrid());
+            if (loads == nullptr || loads->IsSelfWeight() != 0 || place == 0) return std::nullopt;
+            // A new line takes its span first (the first), then its value.
+            const int count = loads->GetLoads() != nullptr ? loads->GetLoads()->GetCount() : 0;
+            const bool valued =
+                count == 0 || loads->GetLoads()->GetAt(count - 1)->GetFloat(ENKLAST_Q1) != 0;
+            step.kind = StepKind::TypeCell;
+            step.grid = place;
+            step.row = valued ? count + 1 : count;
+            step.column = valued ? 1 : 4;
+            step.text = valued ? "1" : "5";
+            return step;
+        }
+        CTreeViewEx* tree = Frame()->GetTreeView();
+        const std::vector<HTREEITEM> items = tree->AllItems();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            CLastKBRec* loadCase = LoadCaseOf(CTreeItemRef(items[i], tree));
+            if (loadCase == nullptr || loadCase->IsSelfWeight() != 0) continue;
+            step.kind = StepKind::ClickTreeItem;
+            step.row = static_cast<int>(i) + 1;
+            step.target = tree->GetItemText(items[i]);
+            return step;
+        }
+        // None yet: one made through the tree's menu.
+        step.kind = StepKind::TreeMenu;
+        step.target = "Nytt lasttilfelle";
+        return step;
     }
     void TearDown() override {
         Stop();

@@ -67,5 +67,32 @@ TEST_F(UserActionInvariantsOfGeometryEdits, ALoadLeftBehindByALengthenedSpanIsCa
     EXPECT_EQ(caught->kind, "moved");
 }
 
+// The aimed deletion in the drawing finds its way from a new timber beam (one span, no load of
+// the user's) to an inner support whose left span carries a load: a load typed into the first
+// load case, a support clicked into the span with the support tool on the main geometry's
+// drawing, and the support then clicked and deleted. The two spans join, every load stays, and
+// no step breaks an invariant.
+TEST_F(UserActionInvariantsOfGeometryEdits, AnAimedDeletionJoinsASpanWithALoadToTheNext) {
+    user_actions::CUserActionDriver driver(*this);
+    user_actions::ActionChoice choice;
+    choice.kind = StepKind::DeleteInDrawing;
+    std::string taken;
+    int spans = 0;
+    int loads = 0;
+    for (int way = 0; way < 12 && spans == 0; ++way) {
+        const UserStep step = driver.Resolve(choice);
+        taken += "\n  " + user_actions::ToLine(step);
+        if (step.kind == StepKind::DeleteInDrawing) {
+            spans = Beam()->Members()->GetCount();
+            loads = static_cast<int>(LoadsOf(*Doc())->loads.size());
+        }
+        const std::optional<user_actions::Violation> broken = driver.Take(step);
+        ASSERT_FALSE(broken.has_value()) << broken->what << taken;
+    }
+    ASSERT_EQ(spans, 2) << "no aimed deletion of a support between two spans:" << taken;
+    EXPECT_EQ(Beam()->Members()->GetCount(), 1) << taken;
+    EXPECT_EQ(static_cast<int>(LoadsOf(*Doc())->loads.size()), loads) << taken;
+}
+
 }  // namespace
 }  // namespace beamcalctest

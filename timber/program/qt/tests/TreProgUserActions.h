@@ -34,7 +34,20 @@ protected:
     // press.
     std::set<user_actions::StepKind> KindsOfferedNowhere() const override {
         return {user_actions::StepKind::ClickButton, user_actions::StepKind::ClickDrawing,
-                user_actions::StepKind::DragDrawing};
+                user_actions::StepKind::DragDrawing, user_actions::StepKind::DeleteInDrawing};
+    }
+    // The kinds of the timber material (sectioncalc) and of each part of a joint (jointcalc),
+    // and the values their change gives: gamma_M and the characteristic values.
+    std::vector<KindList> KindLists() const override {
+        std::vector<KindList> lists = {
+            {"timberMaterialCombo",
+             {"materialFactorEdit", "bendingStrengthEdit", "tensionStrengthParallelEdit",
+              "compressionStrengthParallelEdit"}}};
+        for (const std::string part : {"part1", "part2"})
+            lists.push_back({part + "MaterialKindCombo",
+                             {part + "MaterialFactorEdit", part + "TensionStrengthParallelEdit",
+                              part + "CompressionStrengthParallelEdit", part + "DensityEdit"}});
+        return lists;
     }
     CVxWinApp& Start() override {
         Stop();
