@@ -12,6 +12,7 @@
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecord.h"
+#include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
