@@ -112,12 +112,19 @@ bool CVxMDIFrameWnd::CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file
 }
 
 void CVxMDIFrameWnd::RestoreFocusToActiveChild() {
-    // The window is active again (a box or a dialog closed) and the widget it would give the
-    // focus back to went meanwhile (a pane rebuilt behind a calculation's dialog): the focus
-    // goes to the document window the user worked in, not to the first window of the area.
+    // The window is active again (a box or a dialog closed). The widget it would give the focus
+    // back to may have gone meanwhile (a pane rebuilt behind a calculation's dialog), or stand in
+    // another document's window than the one in front (a new document's window came forward
+    // while the focus stayed where it was): the focus goes to the document window the user works
+    // in, so that no other one comes forward.
+    CVxMDIChildWnd* child = GetActiveChild();
+    if (!isActiveWindow() || child == nullptr) return;
     const QWidget* remembered = focusWidget();
-    if (!isActiveWindow() || (remembered != nullptr && remembered->isVisible())) return;
-    if (CVxMDIChildWnd* child = GetActiveChild()) child->setFocus(Qt::ActiveWindowFocusReason);
+    const bool inArea = remembered != nullptr && m_mdi->isAncestorOf(remembered);
+    if (remembered != nullptr && remembered->isVisible() &&
+        (!inArea || child->isAncestorOf(remembered)))
+        return;
+    child->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 CVxMDIChildWnd* CVxMDIFrameWnd::GetActiveChild() const {

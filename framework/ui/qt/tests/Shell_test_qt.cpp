@@ -376,6 +376,40 @@ TEST_F(ShellTest, TheWindowWorkedInStaysInFrontWhenItsFocusedFieldWentBehindADia
         << (focus != nullptr ? focus->metaObject()->className() : "no focus");
 }
 
+// A new document's window made while a dialog is in front (the focus of the main window still in
+// the window worked in before) stays the one in front when the dialog closes.
+TEST_F(ShellTest, ANewWindowMadeBehindADialogStaysInFrontWhenTheDialogCloses) {
+    TestApp app;
+    CPxtDocument first, second;  // outlive their windows
+    first.SetTitle("lager");
+    second.SetTitle("ny");
+    CVxMDIFrameWnd frame(&app);
+    frame.resize(900, 700);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    auto* field = new QLineEdit;
+    CVxMDIChildWnd* before = frame.AddChild(&first, field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_EQ(frame.GetActiveChild(), before);
+
+    CVxMDIChildWnd* made = nullptr;
+    QDialog dialog(&frame);
+    QTimer::singleShot(0, &dialog, [&] {
+        made = frame.AddChild(&second, new QLineEdit);
+        dialog.reject();
+    });
+    dialog.exec();
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(frame.GetActiveChild(), made);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &frame; }));
+
+    EXPECT_EQ(frame.GetActiveChild(), made);
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus != nullptr && (focus == made || made->isAncestorOf(focus)))
+        << (focus != nullptr ? focus->metaObject()->className() : "no focus");
+}
+
 TEST_F(ShellTest, HelpCommandsNeedTheirHelpFiles) {
     TestApp app;
     CVxMDIFrameWnd frame(&app);
