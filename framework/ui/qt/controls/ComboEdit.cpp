@@ -1,8 +1,10 @@
 #include "framework/ui/qt/controls/ComboEdit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "framework/ui/qt/controls/ClickFocus.h"
 #include "framework/ui/qt/controls/EditComboBox.h"
 
 CComboEdit::CComboEdit(CEditComboBox& combo, QLineEdit* line, int editType, int mask)
@@ -40,6 +42,8 @@ bool CComboEdit::eventFilter(QObject* watched, QEvent* event) {
             if (m_combo.OnEditSetFocus() != 0) return false;
             break;
         case QEvent::FocusOut:
+            if (KeepFocusAfterClickAround(GetWidget(), *static_cast<QFocusEvent*>(event)))
+                return true;
             if (m_combo.OnEditKillFocus() != 0) return false;
             break;
         case QEvent::KeyPress: {

@@ -19,6 +19,7 @@
 #include "framework/data/VxRecord.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxWndDestination.h"
+#include "framework/ui/qt/controls/ClickFocus.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/clipboard.h"
 #include "platform/format.h"
@@ -132,6 +133,10 @@ bool CVxEdit::eventFilter(QObject* watched, QEvent* event) {
             OnFocusIn();
             return false;
         case QEvent::FocusOut: {
+            // A click beside the field on what takes no focus (a tool of the form's bar) does
+            // not leave it: the tool's command reads the text.
+            if (KeepFocusAfterClickAround(GetWidget(), *static_cast<QFocusEvent*>(event)))
+                return true;
             // The message box that answered a key takes the focus for a while; the field is
             // left only when the user goes elsewhere.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/ui/qt/controls/ClickFocus.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
@@ -742,6 +743,11 @@ void CSpreadSheetView::keyboardSearch(const QString& search) {
 }
 
 bool CSpreadSheetView::eventFilter(QObject* watched, QEvent* event) {
+    // A click beside the cell on what takes no focus (a tool of the form's bar) does not leave
+    // it: the editor stays open, and the tool's command reads the text.
+    if (watched == m_editor && m_editor != nullptr && event->type() == QEvent::FocusOut &&
+        KeepFocusAfterClickAround(m_editor, *static_cast<QFocusEvent*>(event)))
+        return true;
     if (watched == m_editor && m_editor != nullptr && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) {
         // A menu over the cell: the editor stays open with its text (the delegate would close

@@ -17,7 +17,7 @@
 namespace {
 constexpr int kTemplate = 919;
 constexpr int kMinPaintHeight = 10;  // a row this low is not drawn into
-constexpr int kMinRow = 10;
+constexpr int kMinPaneSize = 10;
 
 // The label shows the string of the id; an id of 0 or less empties it.
 void SetTextById(QLabel* label, int id) {
@@ -45,7 +45,7 @@ CHelpAllView::CHelpAllView(CHelpDockingWnd* pane, QWidget* parent)
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setMinimumSize(kMinRow, kMinRow);
+    setMinimumSize(kMinPaneSize, kMinPaneSize);
     GetForm()->setMinimumSize(0, 0);
     QPalette p = palette();
     p.setColor(QPalette::Window, HelpColour());

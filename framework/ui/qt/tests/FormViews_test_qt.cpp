@@ -763,7 +763,8 @@ TEST_F(FormViewTest, ItemNewAndDeleteSelectTheRecordsAndUndoInOneStep) {
 // A number typed into a field of an item form and not left, then a command of the form's own
 // navigation bar: the text is read first, as before any command. Taken, it is stored in its own
 // undo action and the command goes on; refused (no number, or beyond the limits 5 to 10 with the
-// question answered Nei), the command does not go on and the text stays typed in the field.
+// question answered Nei), the command does not go on and the text stays typed in the field, which
+// keeps the focus.
 TEST_F(FormViewTest, TheNavigationBarReadsTheTypedTextBeforeItsCommand) {
     RegisterFormWrapperKinds();
     struct Case {
@@ -814,9 +815,9 @@ TEST_F(FormViewTest, TheNavigationBarReadsTheTypedTextBeforeItsCommand) {
             if (a->property("vxId").toUInt() == c.id) button = a;
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isEnabled());
-        // The button's command given with the field still holding the focus (a mouse click on
-        // the bar moves the focus to the form, which leaves the field first).
-        button->trigger();
+        // Clicked as the user does: the tool takes no focus, and the press on it does not hand
+        // the focus to the form around it (which would leave the field first).
+        QTest::mouseClick(bar->widgetForAction(button), Qt::LeftButton);
         QApplication::processEvents();
 
         const bool moved = !frame.selected.empty();
@@ -834,6 +835,7 @@ TEST_F(FormViewTest, TheNavigationBarReadsTheTypedTextBeforeItsCommand) {
             EXPECT_FALSE(listChanged);
             EXPECT_EQ(t.Undo().GetUndoCount(), actions);
             EXPECT_EQ(line->text(), c.typed);
+            EXPECT_TRUE(line->hasFocus());
         }
         delete view;
         info.SetMainSource(nullptr);
