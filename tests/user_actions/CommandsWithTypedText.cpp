@@ -95,7 +95,9 @@ std::optional<Violation> CommandsFollowTypedText(const std::optional<TypedComman
                          "nor what the document holds:" +
                              Said(*played),
                          "refused and lost"};
-    if (is->content != was->content || !(is->undo == was->undo))
+    const std::string& contentBefore = played->contentBefore.value_or(was->content);
+    const UndoMark& undoBefore = played->contentBefore ? played->undoBefore : was->undo;
+    if (is->content != contentBefore || !(is->undo == undoBefore))
         return Violation{Invariant::CommandsFollowTypedText,
                          "refused with a message, but the document or its undo history "
                          "changed:" +

@@ -32,6 +32,10 @@ struct TypedCommand {
     // else (a refusal).
     int questions = 0;
     int otherMessages = 0;
+    // The document as the command found it, once the text was typed: the click into the field
+    // may have read a text left waiting in another one, which is no part of the command.
+    std::optional<std::string> contentBefore;
+    UndoMark undoBefore;
 };
 
 // The commands that save the document, and the close that keeps it when the question is

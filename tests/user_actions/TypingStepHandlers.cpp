@@ -754,7 +754,11 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
     // the place of (the form shows the next item): the typed text is that record's.
     const CVxDataCell behind =
         field ? CellBehind(*field) : CellBehind(*grid, step.row, step.column);
-    const CPxtDocument* documentBefore = ActiveDocument();
+    CPxtDocument* documentBefore = ActiveDocument();
+    if (documentBefore != nullptr) {
+        played.contentBefore = ContentOf(documentBefore);
+        played.undoBefore = UndoMarkOf(documentBefore->GetUndoList());
+    }
     const std::size_t shownBefore = m_shown.size();
     const int dialogsBefore = m_answerer.Answered();
     if (!GiveCommand(step.command)) return std::nullopt;

@@ -240,6 +240,15 @@ std::string CUserActionDriver::Reference(CPxtDocument* document) {
     return m_made[document];
 }
 
+UndoMark UndoMarkOf(CVxUndoList& undo) {
+    return {undo.GetUndoCount(),
+            undo.GetRedoCount(),
+            undo.PeekUndo(),
+            undo.PeekRedo(),
+            undo.PeekUndo() != nullptr ? undo.PeekUndo()->GetState() : 0,
+            undo.PeekRedo() != nullptr ? undo.PeekRedo()->GetState() : 0};
+}
+
 DocumentState CUserActionDriver::StateOf(CPxtDocument* document) {
     DocumentState state;
     state.document = document;
@@ -261,13 +270,7 @@ DocumentState CUserActionDriver::StateOf(CPxtDocument* document) {
             made->second = state.content;
     }
     state.reference = Reference(document);
-    CVxUndoList& undo = document->GetUndoList();
-    state.undo = {undo.GetUndoCount(),
-                  undo.GetRedoCount(),
-                  undo.PeekUndo(),
-                  undo.PeekRedo(),
-                  undo.PeekUndo() != nullptr ? undo.PeekUndo()->GetState() : 0,
-                  undo.PeekRedo() != nullptr ? undo.PeekRedo()->GetState() : 0};
+    state.undo = UndoMarkOf(document->GetUndoList());
     // Every look at the document follows its undo history's contents, a single undo or redo
     // judged wherever it came from.
     m_undoContents.Follow(state);

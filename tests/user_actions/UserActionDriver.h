@@ -32,11 +32,15 @@ class CPxtDocument;
 class CSpreadSheetView;
 class CVxMDIChildWnd;
 class CVxMDIFrameWnd;
+class CVxUndoList;
 class CVxWinApp;
 
 namespace user_actions {
 
 struct StepFamilies;
+
+// Where an undo history stands: its counts and newest actions.
+UndoMark UndoMarkOf(CVxUndoList& undo);
 
 // Between a user's inputs the program's event loop waits for the next one, and what the program
 // posted to itself and its idle work run then: a loop that waits a moment does the same here,
