@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxUndoList.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "statics/StaticsRun.h"
@@ -66,6 +67,11 @@ void CTreMatEuroRec::SetNationalAnnex(int index, int flags) {
     ChangeInt(index, f, nullptr, TREMAT_ANNEX);
     ChangeFloat(static_cast<float>(GetAnnexGammaM()), f, nullptr, TREMAT_GAMMA_M);
     ChangeFloat(StaticsE(), f, nullptr, GENMAT_E);
+}
+
+void CTreMatEuroRec::OnUndoApplied(CVxUndoItem* item, int kind) {
+    CTreMaterVxRec::OnUndoApplied(item, kind);
+    if (item != nullptr && item->GetColumn() == TREMAT_ANNEX) CreateAnnex(GetInt(TREMAT_ANNEX));
 }
 
 float CTreMatEuroRec::StaticsE() {

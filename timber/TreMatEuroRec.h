@@ -26,6 +26,8 @@ public:
     // Replaces the annex object (0 without national choices, 1 Norwegian, others as 0) and
     // writes column 19, gamma_M and the statics E with the change flags.
     void SetNationalAnnex(int index, int flags) override;
+    // An undo or redo that puts column 19 back gives the material the annex object it names.
+    void OnUndoApplied(CVxUndoItem* item, int kind) override;
     int FillFromClass(int classIndex) override;
     double GetStiffness(int column, int durationClass, const CTGeomVxRec* geometry, int mode,
                         double f1, double f2, double f3) override;

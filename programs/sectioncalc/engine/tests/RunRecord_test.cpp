@@ -90,9 +90,28 @@ TEST_F(SectionTest, AnnexChangeReachesTheFirstMaterialAfterTheWrite) {
     s.Document().OnEditUndo();
     EXPECT_EQ(s.Run()->GetNationalAnnex(), 1);
     EXPECT_FLOAT_EQ(material->GetFloat(TREMAT_GAMMA_M), 1.25f);
-    // Flags 0: the material is told directly.
-    s.Run()->ChangeNationalAnnex(0, 0);
+    // A kind changed after the undo or the redo takes the gamma_M of the annex it gave back:
+    // glulam without national choices 1.25 once redone, Norwegian glulam 1.15 once undone.
+    const auto glulamGammaM = [&] {
+        undo.BeginAction(27446);
+        CVxRecord* glulam = material->ChangeRecordType(2, TREMAT_KIND);
+        undo.EndAction();
+        const float gammaM = glulam != nullptr ? glulam->GetFloat(TREMAT_GAMMA_M) : 0.0f;
+        s.Document().OnEditUndo();
+        material = dynamic_cast<CTreMatEuroRec*>(s.Run()->GetFirstMaterial());
+        return gammaM;
+    };
+    s.Document().OnEditRedo();
     EXPECT_EQ(material->GetInt(TREMAT_ANNEX), 0);
+    EXPECT_FLOAT_EQ(glulamGammaM(), 1.25f);
+    ASSERT_NE(material, nullptr);
+    s.Document().OnEditUndo();
+    EXPECT_EQ(material->GetInt(TREMAT_ANNEX), 1);
+    EXPECT_FLOAT_EQ(glulamGammaM(), 1.15f);
+    ASSERT_NE(material, nullptr);
+    // Flags 0: the material is told directly.
+    s.Run()->ChangeNationalAnnex(1, 0);
+    EXPECT_EQ(material->GetInt(TREMAT_ANNEX), 1);
 }
 
 TEST_F(SectionTest, InputLimitsOfTheLoadSetsAndTheMember) {
