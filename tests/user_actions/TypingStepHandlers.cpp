@@ -1,6 +1,7 @@
 // The typing steps: a text typed into a field (and left as the step says, or with a command given
 // while it waits), a list's item chosen (and chosen back), a check box or a button clicked, a key
 // pressed and the mouse wheel turned over a control.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -625,6 +626,15 @@ std::vector<RoundTrip> CUserActionDriver::PlayChooseBack(const UserStep& step) {
     if (document == nullptr || list == nullptr) {
         NotFound("list " + step.target);
         return {};
+    }
+    // A text left waiting in a field is read as the click gives the list the focus: the trip
+    // sets out from the document as that left it.
+    if (CVxCommandRouter::HasTypedInput()) {
+        QPointer<QComboBox> kept(list);
+        Click(list);
+        if (kept && kept->view()->isVisible()) Press(Qt::Key_Escape);
+        LetTheProgramIdle();
+        if (!kept || ActiveDocument() != document) return {};
     }
     UserStep back = step;
     back.kind = StepKind::Choose;
