@@ -1,6 +1,7 @@
 #include "TreForbGeomRec.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ForbRecordTypes.h"
 #include "TreForFellResult.h"
@@ -53,13 +54,30 @@ void CTreForbGeomRec::OnAttached(bool openingOrUndoing) {
     if (!openingOrUndoing) SetInt(m_nFastenerKind, FGEOM_KIND);
 }
 
+namespace {
+
+// The columns of a fastener geometry that only its kind has: those declared after the pattern.
+std::vector<int> OwnColumns(CVxRecord& record) {
+    const auto& order = record.GetRecordInfo()->GetDeclarationOrder();
+    const auto last = std::find(order.begin(), order.end(), FGEOM_PATTERN);
+    return last != order.end() ? std::vector<int>(last + 1, order.end()) : std::vector<int>{};
+}
+
+}  // namespace
+
 void CTreForbGeomRec::OnReplaced(CVxRecord* replaced) {
     // Only the columns every kind has: from column 15 on each kind's columns mean other things
-    // (a nail's length is no bolt's washer diameter), so a new kind starts them empty.
+    // (a nail's length is no bolt's washer diameter), so a new kind starts them empty, or with
+    // what a record of the kind held before the user chose another kind.
     const auto& order = GetRecordInfo()->GetDeclarationOrder();
     const auto last = std::find(order.begin(), order.end(), FGEOM_PATTERN);
     const int common = last != order.end() ? static_cast<int>(last - order.begin()) + 1 : 0;
     CopyColumnsFrom(replaced, common, true);
+    if (auto* earlier = dynamic_cast<CTreForbGeomRec*>(replaced)) {
+        m_kindMemory = earlier->m_kindMemory;
+        m_kindMemory.Keep(*earlier, earlier->GetFastenerKind(), OwnColumns(*earlier));
+        m_kindMemory.GiveBack(*this, m_nFastenerKind);
+    }
 }
 
 ForbFastenerGeometry CTreForbGeomRec::ToFormulas() {

@@ -8,6 +8,7 @@
 
 #include "CFormlerTreForbGeo.h"
 #include "ForbFastener.h"
+#include "ForbKindMemory.h"
 #include "statics/TGeomVxRec.h"
 
 namespace jointcalc {
@@ -114,6 +115,8 @@ protected:
 
 private:
     Forb::CFormlerTreForbGeo m_formulas;
+    // The own columns of the kinds the record's predecessors had.
+    CForbKindMemory m_kindMemory;
 };
 
 // Nails (kind 1, record type 764).

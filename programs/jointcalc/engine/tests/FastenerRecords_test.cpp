@@ -416,6 +416,38 @@ TEST_F(FastenerRecordTest, MaterialAnswersEffectiveNumberPredrillingAndEmbedment
 
 namespace {
 
+// The columns only nails have come back when nails are chosen again, through "Udefinert" or
+// another kind; the columns every kind has go on as the last kind left them.
+TEST_F(FastenerRecordTest, AKindChosenBackGivesBackTheValuesItsOwnColumnsHeld) {
+    ForbModel m;
+    CTreForbMatRec* material = m.AddFastenerMaterial(0);
+    m.AddGeometry(0);
+    auto* nails = material->ChangeInt(kNails, kUserEdit, nullptr, FMAT_KIND);
+    auto* geometry = m.run->m_geometry->GetHead();
+    geometry->SetFloat(3.1f, FGEOM_DIAMETER);
+    geometry->SetFloat(90.0f, FGEOM_NAIL_LENGTH);
+    geometry->SetInt(0, FGEOM_NAIL_PROFILE);  // "Udefinert", not the new nail's "Firkant glatt"
+    geometry->SetFloat(7.0f, FGEOM_NAIL_HEAD);
+    for (int through : {0, static_cast<int>(kBolts)}) {
+        SCOPED_TRACE(through);
+        CVxRecord* other = nails->ChangeInt(through, kUserEdit, nullptr, FMAT_KIND);
+        m.run->m_geometry->GetHead()->SetFloat(4.0f, FGEOM_DIAMETER);
+        nails = other->ChangeInt(kNails, kUserEdit, nullptr, FMAT_KIND);
+        geometry = m.run->m_geometry->GetHead();
+        ASSERT_NE(dynamic_cast<CTreForbGeomSpikerRec*>(geometry), nullptr);
+        EXPECT_FLOAT_EQ(geometry->GetFloat(FGEOM_NAIL_LENGTH), 90.0f);
+        EXPECT_EQ(geometry->GetInt(FGEOM_NAIL_PROFILE), 0);
+        EXPECT_FLOAT_EQ(geometry->GetFloat(FGEOM_NAIL_HEAD), 7.0f);
+        EXPECT_FLOAT_EQ(geometry->GetFloat(FGEOM_DIAMETER), 4.0f);
+        geometry->SetFloat(3.1f, FGEOM_DIAMETER);
+    }
+    // A kind never chosen before starts its own columns empty.
+    material =
+        dynamic_cast<CTreForbMatRec*>(nails->ChangeInt(kScrews, kUserEdit, nullptr, FMAT_KIND));
+    ASSERT_NE(material, nullptr);
+    EXPECT_FLOAT_EQ(m.run->m_geometry->GetHead()->GetFloat(FGEOM_SCREW_LENGTH), 0.0f);
+}
+
 TEST_F(ForbRecordTest, UndoingAKindChangeBringsBothRecordsBack) {
     ForbModel m;
     CTreForbMatRec* material = m.AddFastenerMaterial(0);
