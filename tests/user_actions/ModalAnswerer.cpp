@@ -168,6 +168,7 @@ void CModalAnswerer::AnswerBox(QWidget* box, const std::string& button) {
 }
 
 Answer CModalAnswerer::AnswerDialog(QWidget* dialog, const Answer& answer) {
+    if (m_dialogOpened) m_dialogOpened(dialog);
     QPointer<QWidget> kept(dialog);
     for (std::size_t i = 0; i < m_sizingChecks.size(); ++i) {
         auto* check = dialog->findChild<QCheckBox*>(QString::fromStdString(m_sizingChecks[i]));

@@ -26,6 +26,8 @@ public:
     // Hears each dialog its answer closed, and whether it was closed by OK (with what OK wrote
     // standing in the document) or withdrawn.
     using DialogClosed = std::function<void(QWidget* dialog, bool accepted)>;
+    // Hears each dialog before its answer is given.
+    using DialogOpened = std::function<void(QWidget* dialog)>;
 
     CModalAnswerer();
     // What the next calculation dialog is answered with.
@@ -45,6 +47,7 @@ public:
     const std::vector<Answer>& Taken() const { return m_taken; }
     void SetFieldTyped(FieldTyped heard) { m_fieldTyped = std::move(heard); }
     void SetDialogClosed(DialogClosed heard) { m_dialogClosed = std::move(heard); }
+    void SetDialogOpened(DialogOpened heard) { m_dialogOpened = std::move(heard); }
     // Hears each window as it is answered.
     void SetWindowAnswered(std::function<void()> heard) { m_windowAnswered = std::move(heard); }
     // The dialogs answered since the driver began.
@@ -73,6 +76,7 @@ private:
     std::vector<Answer> m_taken;
     FieldTyped m_fieldTyped;
     DialogClosed m_dialogClosed;
+    DialogOpened m_dialogOpened;
     std::function<void()> m_windowAnswered;
 };
 

@@ -77,7 +77,7 @@ void StepFamilies::NoteOffered(CUserActionDriver& d, StepKind kind, bool offered
     FormsSeen& forms = *d.m_offers;
     auto* frame = dynamic_cast<C3WaySplitterFrame*>(d.ActiveChild());
     if (frame != nullptr && frame->GetTreeView()->currentItem() != nullptr)
-        forms.offers[kind][FormKey(frame->GetTreeView()->currentItem())] = offered;
+        forms.offers[kind][FormKey(frame->GetTreeView()->currentItem())] |= offered;
     // The entry of a tree's menu given on the way made what offers the kind now.
     if (forms.madeOnTheWay && forms.madeOnTheWay->first == kind && offered)
         forms.makers[kind] = forms.madeOnTheWay->second;

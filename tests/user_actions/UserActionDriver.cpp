@@ -135,6 +135,9 @@ CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
     m_slowIsFinding = slow != nullptr && *slow != '\0';
     m_answerer.SetSizingChecks(m_program.SizingChecks());
     std::filesystem::create_directories(m_program.DocumentFolder());
+    m_answerer.SetDialogOpened([this](QWidget*) {
+        if (!m_atDialog) m_atDialog = Observe(false);
+    });
     m_answerer.SetFieldTyped([this](QWidget* field, const std::string& typed) {
         // A field of a dialog bound to the document holds what was typed once it is left, or
         // refused it with a message (which the step's own check then sees).
@@ -209,7 +212,12 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
     if (child == nullptr || choice.kind == StepKind::NewDocument)
         return HandlerOf(StepKind::NewDocument)->resolve(*this, choice, step);
     step = HandlerOf(choice.kind)->resolve(*this, choice, step);
-    StepFamilies::NoteOffered(*this, choice.kind, step.kind == choice.kind);
+    // A form offers the kind also where the step readies it in place: a number typed into its
+    // empty grid gives the copy and paste back a block. Noted as not offering, the form would
+    // never be aimed at again while its grid stays empty.
+    const bool readiedHere =
+        choice.kind == StepKind::CopyPasteBack && step.kind == StepKind::TypeCell;
+    StepFamilies::NoteOffered(*this, choice.kind, step.kind == choice.kind || readiedHere);
     return step;
 }
 
@@ -445,6 +453,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
     m_answerer.SetAnswers(step.answers, closes ? "No" : "");
     m_dialogValues.clear();
     m_dialogFields.clear();
+    m_atDialog.reset();
     m_shownAtField = m_shown.size();
     m_unfocused.clear();
     // The user acts on what the program shows once it has done what it had to.
@@ -476,8 +485,8 @@ Played CUserActionDriver::Play(const UserStep& step) {
                                       "the document did not come back from its file " + m_notBack};
     if (played.missing.empty()) played.missing = m_notFound;
     played.left = std::move(m_left);
-    played.entry.values.insert(played.entry.values.end(), m_dialogValues.begin(),
-                               m_dialogValues.end());
+    played.inDialogs.values = m_dialogValues;
+    played.atDialog = std::move(m_atDialog);
     played.unfocused = m_unfocused;
     return played;
 }
@@ -490,7 +499,14 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     // Judged from where the click that began the typing left the document: leaving another
     // field or cell with a text in it stored that text, which is no part of this entry.
     if (auto v = StoredAsGiven(played.entry, played.left ? *played.left : before, after)) return v;
+    if (!played.inDialogs.values.empty()) {
+        // Under a box the main window's area names no active document window: the step's own.
+        Observation atDialog = played.atDialog.value_or(before);
+        atDialog.activeDocument = before.activeDocument;
+        if (auto v = StoredAsGiven(played.inDialogs, atDialog, after)) return v;
+    }
     if (auto v = ShownReadsAsStored(played.entry, UserSeparators(), before, after)) return v;
+    if (auto v = ShownReadsAsStored(played.inDialogs, UserSeparators(), before, after)) return v;
     if (auto v = ModifiedExactlyWhenChanged(after)) return v;
     if (played.reopened)
         if (auto v = ReopenShowsSameInputs(played.reopened->first, played.reopened->second))

@@ -57,6 +57,11 @@ struct Played {
     // The documents as the click that began the typing left them (another field or cell left
     // with a text stores it), where the step typed into a field or a cell.
     std::optional<Observation> left;
+    // What was typed into the fields of the step's dialogs, and the documents as the first of
+    // them found them: what the command that opened it did before (a text typed into the form
+    // and read first) is no part of what the dialog refused.
+    Entry inDialogs;
+    std::optional<Observation> atDialog;
     // A command given with a typed text waiting: the text, the command and what came of it.
     std::optional<TypedCommand> typedCommand;
     // The round trips the step took, each with both its ends.
@@ -77,7 +82,10 @@ struct Played {
 // tree's top item and of its own item: a step of a kind the form shown does not offer goes to one
 // seen offering it, else to one not seen yet (StepFamilies::Elsewhere).
 struct FormsSeen {
-    // For each kind of step, whether each form offered it when last seen.
+    // For each kind of step, whether each form offered it at least once. What a form offers
+    // hangs on the document (a part's kind shows its profile tools, a grid its rows), so a form
+    // that offered a kind once is aimed at again: kept as it was last seen, one state without
+    // the kind would turn every form down in time and leave the kind to chance.
     std::map<StepKind, std::map<std::string, bool>> offers;
     // The items whose click shows no form of their own (the tree's current item stays).
     std::set<std::string> withoutForm;
@@ -254,6 +262,8 @@ private:
     std::vector<Entry::Value> m_dialogValues;
     // The field each of them was typed into.
     std::vector<QPointer<QWidget>> m_dialogFields;
+    // The documents as the step's first dialog found them.
+    std::optional<Observation> m_atDialog;
     std::size_t m_shownAtField = 0;
     std::vector<std::string> m_unfocused;
     // The values the print of the step played printed, told while it was made, and the texts
