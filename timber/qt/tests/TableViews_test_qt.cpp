@@ -315,6 +315,37 @@ TEST_F(TableViewsTest, ListFormAfterAnUndoTookItsTableAwayTakesNoName) {
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
 }
 
+// The new user section undone, the group's item picked (it shows the user table's list form), and
+// Undo again, which takes the user table out of the document with the group's item: the list form
+// of a table that is gone goes too, so that no name typed reaches a record outside the document.
+TEST_F(TableViewsTest, AnUndoThatTookTheGroupsTableAwayLeavesNoListFormToTypeIn) {
+    CProLibProfil3WaySplitter* frame = MakeUserSectionInShownTables();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(Main()->GetRouter().Execute(kCmdEditUndo));
+    QApplication::processEvents();
+    CProLibProfilTabell* list = doc->GetTreRun()->FindTableByKind(5);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 0);
+    CVxTreProfilTreeCView* tree = frame->GetTableTree();
+    const CTreeItemRef group = tree->GetRootItem().GetChild();
+    group.Select();
+    QApplication::processEvents();
+    ASSERT_NE(dynamic_cast<CProfil_Rekt_Tre_ListView*>(frame->GetFormPaneView()), nullptr);
+
+    ASSERT_TRUE(Main()->GetRouter().Execute(kCmdEditUndo));
+    QApplication::processEvents();
+    ASSERT_EQ(doc->GetTreRun()->FindTableByKind(5), nullptr);
+    ASSERT_EQ(doc->GetUndoList().GetUndoCount(), 0);
+    EXPECT_TRUE(tree->GetSelectedItem() == tree->GetRootItem());
+    EXPECT_EQ(dynamic_cast<CProfil_Rekt_Tre_ListView*>(frame->GetFormPaneView()), nullptr);
+    const std::string before = tablemenutest::TextOf(*doc);
+    if (QWidget* form = frame->GetFormPaneView();
+        form != nullptr && form->findChild<QLineEdit*>("nameEdit") != nullptr)
+        formdriving::TypeInto(form, "nameEdit", "11.827");
+    EXPECT_EQ(tablemenutest::TextOf(*doc), before);
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 0);
+}
+
 // A new user section's form shown, then an item above it picked in the table's tree (the
 // profile form stays) and Undo given, which takes the section out of the table: the form follows
 // what the clicked item holds now. Redo brings the section back, and its item shows it again.

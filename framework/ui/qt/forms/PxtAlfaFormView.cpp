@@ -30,6 +30,6 @@ LRESULT CPxtAlfaFormView::OnMessage(unsigned message, WPARAM wParam, LPARAM lPar
 bool CPxtAlfaFormView::ShowsARecordTakenOut() const {
     const CVxSpreadInfo* info = GetSpreadInfo();
     const CVxDataSource* source = info != nullptr ? info->GetMainSource() : nullptr;
-    return source != nullptr && source->IsRecord() &&
+    return source != nullptr && (source->IsRecord() || source->IsList()) &&
            source->HasState(CVxDataSource::stateDisconnected);
 }

@@ -26,7 +26,7 @@ public:
     // what its tree's selected item shows instead: what the user types then goes where it is
     // stored, or nowhere with the field read-only.
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
-    // Whether the record the form is bound to was taken out of the document (it waits in the
-    // undo history).
+    // Whether the record or list the form is bound to was taken out of the document (it waits
+    // in the undo history).
     bool ShowsARecordTakenOut() const;
 };
