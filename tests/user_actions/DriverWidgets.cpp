@@ -59,6 +59,15 @@ std::vector<QComboBox*> Lists(const QWidget* root) {
     return lists;
 }
 
+std::map<std::string, std::string> NotesShown(const QWidget* root) {
+    std::map<std::string, std::string> notes;
+    if (root == nullptr) return notes;
+    for (const QLabel* label : root->findChildren<QLabel*>())
+        if (label->objectName().endsWith("Note") && label->isVisible() && !label->text().isEmpty())
+            notes[label->objectName().toStdString()] = label->text().toStdString();
+    return notes;
+}
+
 std::vector<CSpreadSheetView*> Grids(const QWidget* root) {
     std::vector<CSpreadSheetView*> grids;
     if (root == nullptr) return grids;

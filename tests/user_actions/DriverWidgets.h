@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ std::vector<T*> Usables(const QWidget* root) {
 std::vector<QComboBox*> Lists(const QWidget* root);
 // The grids shown, in the order the window made them.
 std::vector<CSpreadSheetView*> Grids(const QWidget* root);
+// The notes a form shows under its fields (labels named "...Note" with a text), by name: what
+// the program says there of a change it made beside the one asked, instead of in a box.
+std::map<std::string, std::string> NotesShown(const QWidget* root);
 template <class T>
 T* Named(const std::vector<T*>& widgets, const std::string& name) {
     for (T* w : widgets)

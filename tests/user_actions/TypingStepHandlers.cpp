@@ -644,8 +644,12 @@ std::vector<RoundTrip> CUserActionDriver::PlayChooseBack(const UserStep& step) {
     trip.where =
         "list " + step.target + ": \"" + step.text + "\" and back to \"" + back.text + "\"";
     trip.from = ContentOf(document);
+    // The document the trip sets out from is a look of its own (a value typed just before, in
+    // the same step): an undo may give it back later.
+    Observe(false);
     const int status = document->GetStatusFlags();
     const std::size_t told = m_shown.size();
+    const std::map<std::string, std::string> notes = NotesShown(ActiveChild());
     UserStep there = step;
     there.kind = StepKind::Choose;
     PlayChoose(there);
@@ -659,6 +663,11 @@ std::vector<RoundTrip> CUserActionDriver::PlayChooseBack(const UserStep& step) {
     if (const int now = document->GetStatusFlags(); now != status && (now & ~status) == 0)
         trip.back = WithStatusWordOf(trip.from, trip.back, status, now);
     for (std::size_t i = told; i < m_shown.size(); ++i) trip.told.push_back(m_shown[i].text);
+    // A note the form shows now, new since the trip set out, tells as a box would.
+    for (const auto& [name, text] : NotesShown(ActiveChild())) {
+        const auto was = notes.find(name);
+        if (was == notes.end() || was->second != text) trip.told.push_back(text);
+    }
     return {trip};
 }
 
