@@ -76,8 +76,11 @@ std::string FormKey(const QTreeWidgetItem* item) {
 void StepFamilies::NoteOffered(CUserActionDriver& d, StepKind kind, bool offered) {
     FormsSeen& forms = *d.m_offers;
     auto* frame = dynamic_cast<C3WaySplitterFrame*>(d.ActiveChild());
-    if (frame != nullptr && frame->GetTreeView()->currentItem() != nullptr)
-        forms.offers[kind][FormKey(frame->GetTreeView()->currentItem())] |= offered;
+    if (frame != nullptr && frame->GetTreeView()->currentItem() != nullptr) {
+        FormsSeen::Offer& offer = forms.offers[kind][FormKey(frame->GetTreeView()->currentItem())];
+        offer.last = offered;
+        offer.ever = offer.ever || offered;
+    }
     // The entry of a tree's menu given on the way made what offers the kind now.
     if (forms.madeOnTheWay && forms.madeOnTheWay->first == kind && offered)
         forms.makers[kind] = forms.madeOnTheWay->second;
@@ -102,8 +105,9 @@ UserStep StepFamilies::Elsewhere(CUserActionDriver& d, const ActionChoice& choic
         step.target = frame->GetTreeView()->GetItemText(items[step.row - 1]);
         return step;
     }
-    const std::map<std::string, bool>& seen = d.m_offers->offers[choice.kind];
+    const std::map<std::string, FormsSeen::Offer>& seen = d.m_offers->offers[choice.kind];
     std::vector<int> offering;
+    std::vector<int> offeredOnce;
     std::vector<int> unseen;
     const QTreeWidgetItem* current = frame->GetTreeView()->currentItem();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -114,10 +118,16 @@ UserStep StepFamilies::Elsewhere(CUserActionDriver& d, const ActionChoice& choic
             // An item whose click showed no form is not worth a step.
             if (d.m_offers->withoutForm.count(FormKey(item)) == 0)
                 unseen.push_back(static_cast<int>(i) + 1);
-        } else if (known->second) {
+        } else if (known->second.last) {
             offering.push_back(static_cast<int>(i) + 1);
+        } else if (known->second.ever) {
+            offeredOnce.push_back(static_cast<int>(i) + 1);
         }
     }
+    // Where no entry of a tree's menu is known to make a form that offers the kind, the forms
+    // that offered it once.
+    if (offering.empty() && unseen.empty() && d.m_offers->makers.count(choice.kind) == 0)
+        offering = offeredOnce;
     if (offering.empty() && unseen.empty() && TableTreeOf(d.ActiveChild()) == nullptr) {
         // No form of the document offers the kind as it stands: the user makes an item through
         // the tree's menu (a section, a column, a load case: its form may offer it), with the
@@ -144,11 +154,12 @@ UserStep StepFamilies::Elsewhere(CUserActionDriver& d, const ActionChoice& choic
             d.m_offers->madeOnTheWay = {choice.kind, {form, step.target}};
             return step;
         }
-        const std::map<std::string, bool>& menus = d.m_offers->offers[StepKind::TreeMenu];
+        const std::map<std::string, FormsSeen::Offer>& menus =
+            d.m_offers->offers[StepKind::TreeMenu];
         if (offering.empty())
             for (std::size_t i = 0; i < items.size(); ++i) {
                 const auto known = menus.find(FormKey(CVxTreeWidget::ItemOf(items[i])));
-                if (known != menus.end() && known->second)
+                if (known != menus.end() && known->second.last)
                     offering.push_back(static_cast<int>(i) + 1);
             }
     }

@@ -82,11 +82,15 @@ struct Played {
 // tree's top item and of its own item: a step of a kind the form shown does not offer goes to one
 // seen offering it, else to one not seen yet (StepFamilies::Elsewhere).
 struct FormsSeen {
-    // For each kind of step, whether each form offered it at least once. What a form offers
-    // hangs on the document (a part's kind shows its profile tools, a grid its rows), so a form
-    // that offered a kind once is aimed at again: kept as it was last seen, one state without
-    // the kind would turn every form down in time and leave the kind to chance.
-    std::map<StepKind, std::map<std::string, bool>> offers;
+    // Whether a form offered a kind when last seen, and whether it ever did. What a form offers
+    // hangs on the document (a part's kind shows its profile tools, a grid its rows): the forms
+    // that offered it last are aimed at first, and where none does, those that offered it once,
+    // so that one state without the kind does not turn every form down and leave it to chance.
+    struct Offer {
+        bool last = false;
+        bool ever = false;
+    };
+    std::map<StepKind, std::map<std::string, Offer>> offers;
     // The items whose click shows no form of their own (the tree's current item stays).
     std::set<std::string> withoutForm;
     // For each kind no form offered as the document stood, the form and the entry of its tree's
