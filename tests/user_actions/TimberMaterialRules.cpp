@@ -138,16 +138,20 @@ std::optional<double> TimberStaticsE(int kind, int serviceIndex, double e0mean, 
 
 namespace {
 // Whether the gamma_M was typed: not what the rules give for its kind and annex.
-bool TypedGammaM(int kind, int annex, double gammaM) {
+// Whether gamma_M is the user's: not what the rules give for the kind, or for a kind they know
+// none of, not the program's own for it where that is known.
+bool TypedGammaM(int kind, int annex, double gammaM, std::optional<double> own = std::nullopt) {
     const std::optional<double> rule = TimberGammaM(kind, annex);
-    return rule && !FollowsRule(gammaM, *rule);
+    if (!rule) return own && !FollowsRule(gammaM, *own);
+    return !FollowsRule(gammaM, *rule);
 }
 }  // namespace
 
-bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held) {
+bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held,
+                   std::optional<double> wasOwn) {
     const std::optional<double> rule = TimberGammaM(kind, annex);
     if (!rule) return true;
-    const bool typed = TypedGammaM(wasKind, wasAnnex, was);
+    const bool typed = TypedGammaM(wasKind, wasAnnex, was, wasOwn);
     // Through a change of kind a typed value is kept, the new kind's own value in its place
     // included: it changes what the user set without a word.
     if (typed && kind != wasKind && annex == wasAnnex) return held == was;
@@ -155,9 +159,11 @@ bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, d
 }
 
 std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int place,
-                                                     CVxRecord& material,
-                                                     const std::string& where) {
+                                                     CVxRecord& material, const std::string& where,
+                                                     std::optional<double> ownGammaM) {
     Seen now;
+    if (!TimberGammaM(material.GetInt(kTimberKind), material.GetInt(kTimberAnnex)))
+        now.ownGammaM = ownGammaM;
     now.kind = material.GetInt(kTimberKind);
     now.classIndex = material.GetInt(kTimberClass);
     now.annex = material.GetInt(kTimberAnnex);
@@ -193,16 +199,17 @@ std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int p
         const auto wasGamma = was.values.find(kTimberGammaM);
         const double gammaM = now.values[kTimberGammaM];
         if (wasGamma != was.values.end() && now.kind != was.kind && now.annex == was.annex &&
-            TypedGammaM(was.kind, was.annex, wasGamma->second) &&
-            !GammaMFollows(was.kind, was.annex, wasGamma->second, now.kind, now.annex, gammaM))
+            TypedGammaM(was.kind, was.annex, wasGamma->second, was.ownGammaM) &&
+            !GammaMFollows(was.kind, was.annex, wasGamma->second, now.kind, now.annex, gammaM,
+                           was.ownGammaM))
             // The step changed it, and it is not the user's to change so.
             stale.push_back(where + " gamma_M: " + ValueText(gammaM) + " after its kind " +
                             std::to_string(was.kind) + " became " + std::to_string(now.kind) +
                             ", where the user typed " + ValueText(wasGamma->second));
         else if ((now.kind != was.kind || now.annex != was.annex) &&
                  (wasGamma == was.values.end() ||
-                  !GammaMFollows(was.kind, was.annex, wasGamma->second, now.kind, now.annex,
-                                 gammaM)))
+                  !GammaMFollows(was.kind, was.annex, wasGamma->second, now.kind, now.annex, gammaM,
+                                 was.ownGammaM)))
             check(kTimberGammaM, TimberGammaM(now.kind, now.annex));
         if (now.kind != was.kind || now.classIndex != was.classIndex)
             for (const int column : kTimberClassValueColumns)

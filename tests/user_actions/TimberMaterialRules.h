@@ -56,8 +56,11 @@ std::optional<double> TimberStaticsE(int kind, int serviceIndex, double e0mean, 
 // under the new annex, or the user's own kept as typed (a gamma_M that before the change was not
 // what the rules gave for the old kind and annex stays the user's through a kind change, as the
 // material form keeps it: the new kind's own in its place is no less a change the user did not
-// ask for). True when the rules know no gamma_M for the new kind.
-bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held);
+// ask for). True when the rules know no gamma_M for the new kind. `wasOwn`, the program's own
+// gamma_M for an old kind the rules know none of (a panel's), tells a value typed for it from
+// the kind's own.
+bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held,
+                   std::optional<double> wasOwn = std::nullopt);
 
 // Follows the timber materials of the documents from one look to the next: a value whose sources
 // changed (gamma_M: kind or annex; the characteristic values: kind or class; the statics E:
@@ -71,9 +74,12 @@ public:
     // Each derived value of the material that kept its value while its sources changed and is
     // not what the rules give, said in a line; `where` names the material in the document.
     // `document` and `place` key the material from one look to the next (a kind change puts a
-    // record of another class in its place).
+    // record of another class in its place). `ownGammaM`: the program's own gamma_M for the
+    // material's kind where the rules know none (a panel's), so that a value typed for such a
+    // kind and kept through a change to timber is told from the kind's own left behind.
     std::vector<std::string> Stale(const void* document, int place, CVxRecord& material,
-                                   const std::string& where);
+                                   const std::string& where,
+                                   std::optional<double> ownGammaM = std::nullopt);
     // Forgets every material (a program started afresh).
     void Forget() {
         m_seen.clear();
@@ -86,6 +92,7 @@ private:
         int classIndex = 0;
         int annex = 0;
         int service = 0;
+        std::optional<double> ownGammaM;
         std::map<int, double> values;  // by column: gamma_M, the characteristic values, E
     };
     std::map<std::pair<const void*, int>, Seen> m_seen;

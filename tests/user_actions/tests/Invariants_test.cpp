@@ -339,6 +339,20 @@ TEST(TimberMaterialRules, GammaMFollowsTheKindOrStaysTheUsers) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(GammaMFollows(c.wasKind, 1, c.was, c.kind, 1, c.held), c.follows) << c.what;
+    // A panel kind whose own gamma_M the program tells (particleboard, 1.3 under the annex).
+    const struct {
+        const char* what;
+        double was;
+        double held;
+        bool follows;
+    } panelToGlulam[] = {
+        {"a value typed for the panel kept", 1.26, 1.26, true},
+        {"a value typed for the panel dropped for glulam's own", 1.26, 1.15, false},
+        {"the panel's own left behind", 1.3, 1.3, false},
+        {"the panel's own followed by glulam's", 1.3, 1.15, true},
+    };
+    for (const auto& c : panelToGlulam)
+        EXPECT_EQ(GammaMFollows(6, 1, c.was, 2, 1, c.held, 1.3), c.follows) << c.what;
 }
 
 }  // namespace

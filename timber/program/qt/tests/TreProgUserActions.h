@@ -17,6 +17,7 @@
 #include "tests/user_actions/FreshResults.h"
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/TimberMaterialRules.h"
+#include "timber/TreMatEuroRec.h"
 #include "timber/program/qt/tests/PrintBlock.h"
 #include "timber/program/qt/tests/TreProgAppFixture.h"
 #include "timber/qt/tests/ProfileChoiceUserActions.h"
@@ -83,10 +84,15 @@ protected:
         CVxRecordList* materials =
             doc != nullptr && doc->GetRun() != nullptr ? doc->GetRun()->GetMaterialList() : nullptr;
         for (int i = 0; materials != nullptr && i < materials->GetCount(); ++i)
-            if (CVxRecord* material = materials->GetAt(i))
-                for (std::string& line : m_materials.Stale(&document, i, *material,
-                                                           "material " + std::to_string(i + 1)))
+            if (CVxRecord* material = materials->GetAt(i)) {
+                // The program's own gamma_M for a kind the rules know none of (a panel's).
+                auto* euro = dynamic_cast<CTreMatEuroRec*>(material);
+                const std::optional<double> own =
+                    euro != nullptr ? std::optional<double>(euro->GetAnnexGammaM()) : std::nullopt;
+                for (std::string& line : m_materials.Stale(
+                         &document, i, *material, "material " + std::to_string(i + 1), own))
                     stale.push_back(std::move(line));
+            }
         return stale;
     }
     // The sections of the member or the joint, each with its profile from the tables.
