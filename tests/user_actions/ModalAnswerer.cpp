@@ -188,6 +188,13 @@ Answer CModalAnswerer::AnswerDialog(QWidget* dialog, const Answer& answer) {
         QWidget* control = controls[i];
         const std::string& input = answer.inputs[i];
         if (control == nullptr) break;
+        // A control an earlier answer disabled (a support's width once it is a cantilever) takes
+        // nothing: the user cannot click into it. Its answer stays in the script, which then
+        // replays the same.
+        if (!control->isEnabled()) {
+            given.inputs.push_back(input);
+            continue;
+        }
         if (auto* check = qobject_cast<QCheckBox*>(control)) {
             const bool click = input == "click" || (input != "leave" && input.size() % 2 == 1);
             if (click) QTest::mouseClick(check, Qt::LeftButton);
