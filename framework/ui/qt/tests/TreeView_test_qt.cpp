@@ -529,6 +529,48 @@ TEST(TreeViewLabels, TheEditorNeverWritesTheItemItself) {
     EXPECT_EQ(x.view.findChild<QLineEdit*>(), nullptr);
 }
 
+// A click on the selected item opens its label editor after a pause; the user went on to a field
+// meanwhile and types there: the pause's end (the item view's edit of the current item) opens no
+// editor and takes no focus from the field. With the focus still in the tree it opens one, and
+// the program's own call opens one wherever the focus is.
+TEST(TreeViewLabels, TheEditorAClickAsksForOpensOnlyWhileTheTreeKeepsTheFocus) {
+    DrainQueue();
+    Tree x;
+    CTestRec* r = x.t.Add(x.t.A());
+    CVxChangeView* g = x.Group(r, 0, "CForm");
+    g->SetLabelEditable(true);
+    const CTreeItemRef item = x.Add("fast", g);
+    x.Show();
+    item.Select();
+    QLineEdit field;
+    field.show();
+    QApplication::setActiveWindow(&field);
+    field.setFocus();
+    QTest::keyClicks(&field, "12");
+    ASSERT_TRUE(field.hasFocus());
+
+    // As the pause's end calls it.
+    QAbstractItemView& itemView = x.view;
+    itemView.edit(x.view.currentIndex());
+    EXPECT_EQ(x.view.findChild<QLineEdit*>(), nullptr);
+    EXPECT_TRUE(field.hasFocus());
+    EXPECT_EQ(field.text(), "12");
+
+    QApplication::setActiveWindow(&x.view);
+    x.view.setFocus();
+    itemView.edit(x.view.currentIndex());
+    ASSERT_NE(x.view.findChild<QLineEdit*>(), nullptr);
+    QTest::keyClick(x.view.findChild<QLineEdit*>(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(x.view.findChild<QLineEdit*>(), nullptr);
+
+    QApplication::setActiveWindow(&field);
+    field.setFocus();
+    item.EditLabel();
+    EXPECT_NE(x.view.findChild<QLineEdit*>(), nullptr);
+}
+
 // A view of the document that removes a branch of the tree when the tree tells of a written
 // label, as a program removes its result branch when an input change makes the results invalid
 // (or builds it anew).

@@ -418,11 +418,22 @@ bool CTreeViewEx::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     auto* item = index.isValid() ? static_cast<QTreeWidgetItem*>(index.internalPointer()) : nullptr;
     CVxChangeView* group = Ref(item).GetChangeView();
     if (group == nullptr || !group->IsLabelEditable()) return false;
+    // A click on the selected item opens its label editor after a pause (the item view's delayed
+    // editing, which comes with no trigger of its own). Only while the tree still has the focus:
+    // a user who went on to a field meanwhile types there, and an editor taking the focus would
+    // read that text in the middle of opening, where a box or a rebuilt tree could delete the
+    // editor under the item view. A tree that has lost the focus forgets the click, as the
+    // system's tree control does.
+    if (trigger == AllEditTriggers && event == nullptr && !m_labelEditAsked && !hasFocus())
+        return false;
     return CVxTreeWidget::edit(index, trigger, event);
 }
 
 void CTreeViewEx::EditItemLabel(HTREEITEM item) {
-    if (item != 0) editItem(ItemOf(item));
+    if (item == 0) return;
+    m_labelEditAsked = true;
+    editItem(ItemOf(item));
+    m_labelEditAsked = false;
 }
 
 bool CTreeViewEx::IsEditingLabel() const {

@@ -145,6 +145,7 @@ private:
     int m_repeatCount = 0;
     bool m_firstSelection = true;
     bool m_selectingByProgram = false;
+    bool m_labelEditAsked = false;       // inside EditItemLabel
     QPointer<QWidget> m_labelEditor;     // the open label editor
     QPersistentModelIndex m_labelIndex;  // and its item
     int m_removingRows = 0;              // inside a removal of rows
