@@ -68,8 +68,8 @@ std::optional<Violation> CommandsFollowTypedText(const std::optional<TypedComman
                                  Said(*played),
                              "saved before read"};
         // Still open, the document tells whether the text read left it one to save.
-        if (ClosesTheDocument(played->command) && is->content != is->reference &&
-            played->questions == 0 && played->otherMessages == 0)
+        if (ClosesTheDocument(played->command) && played->otherWindows == 0 &&
+            is->content != is->reference && played->questions == 0 && played->otherMessages == 0)
             return Violation{Invariant::CommandsFollowTypedText,
                              "the close did not ask to save a changed document:" + Said(*played),
                              "not asked"};

@@ -36,6 +36,9 @@ struct TypedCommand {
     // may have read a text left waiting in another one, which is no part of the command.
     std::optional<std::string> contentBefore;
     UndoMark undoBefore;
+    // The document's other windows when the command was given: a close then closes the window
+    // only, and the document stays without a question.
+    int otherWindows = 0;
 };
 
 // The commands that save the document, and the close that keeps it when the question is

@@ -777,6 +777,9 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
     if (documentBefore != nullptr) {
         played.contentBefore = ContentOf(documentBefore);
         played.undoBefore = UndoMarkOf(documentBefore->GetUndoList());
+        for (CVxMDIChildWnd* window : Main().GetChildren())
+            if (window != ActiveChild() && window->GetDocument() == documentBefore)
+                ++played.otherWindows;
     }
     const std::size_t shownBefore = m_shown.size();
     const int dialogsBefore = m_answerer.Answered();
@@ -808,6 +811,12 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
         played.value.shown = editor && editor->isVisible()
                                  ? qobject_cast<QLineEdit*>(editor.data())->text().toStdString()
                                  : cell.shown;
+    } else if (behind.GetRecord() != nullptr && documentBefore != nullptr &&
+               ClosesTheDocument(step.command) && IsOpen(documentBefore)) {
+        // The window closed while its document stays open in another: the record behind the
+        // field or the cell tells what the close read.
+        played.value.stored = behind.GetRecord()->FormatValue(behind.GetColumn());
+        played.value.storedNumber = NumberAt(behind);
     }
     // Only a tool moves the form on while the window and its document stay (a close may take
     // the record with it).

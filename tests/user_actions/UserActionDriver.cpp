@@ -192,6 +192,13 @@ CPxtDocument* CUserActionDriver::ActiveDocument() const {
     return child != nullptr ? child->GetDocument() : nullptr;
 }
 
+bool CUserActionDriver::IsOpen(const CPxtDocument* document) const {
+    for (const auto& docTemplate : m_app->GetDocTemplates())
+        for (const auto& owned : docTemplate->GetDocuments())
+            if (owned.get() == document) return true;
+    return false;
+}
+
 CSpreadSheetView* CUserActionDriver::GridShown(int place) const {
     return GridAt(ActiveChild(), place);
 }

@@ -128,6 +128,8 @@ public:
 
     CVxWinApp& App() const { return *m_app; }
     CPxtDocument* ActiveDocument() const;
+    // Whether the document is one the program has open.
+    bool IsOpen(const CPxtDocument* document) const;
     // The grid at its place (from 1) in the active document window, as steps count grids; null
     // for none.
     CSpreadSheetView* GridShown(int place) const;

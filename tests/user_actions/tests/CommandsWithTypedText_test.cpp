@@ -126,6 +126,21 @@ TEST(CommandsFollowTypedText, AChangedDocumentClosesUnaskedOnlyWhenTheTextMayGiv
     }
 }
 
+// A close given with a text typed into one of the document's two windows: the text is read and the
+// window closes, the document stays open in the other without a question. With no other window a
+// document the text changed that stays open unasked is a close that went without it.
+TEST(CommandsFollowTypedText, AWindowClosedBesideAnotherOnItsDocumentAsksNothing) {
+    const Observation unchanged = Seen(std::pair{"c0", "c0"});
+    const Observation changed = Seen(std::pair{"c1", "c0"}, true, 1);
+    TypedCommand closed = Typed("Fil > Lukk answered Cancel", "4", "3", "3", "");
+    closed.otherWindows = 1;
+    EXPECT_FALSE(CommandsFollowTypedText(closed, unchanged, changed).has_value());
+    closed.otherWindows = 0;
+    const auto v = CommandsFollowTypedText(closed, unchanged, changed);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->kind, "not asked");
+}
+
 TEST(CommandsFollowTypedText, EachCommandReadsBackAsWritten) {
     for (const std::string& command : TypedTextCommands()) {
         UserStep field;
