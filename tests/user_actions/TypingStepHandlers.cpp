@@ -369,8 +369,21 @@ std::vector<StepHandler> StepFamilies::Typing() {
              if (tools.empty()) return Elsewhere(d, choice);
              const bool inCell =
                  (choice.option || fields.empty()) && GridCell(d, choice, false, step);
+             if (!inCell && fields.empty()) {
+                 // A list whose grid shows no record to type into: the user first makes one
+                 // with the bar's "new" tool.
+                 for (const auto& [bar, action] : tools)
+                     if (action->property("vxId").toUInt() == kCmdInsertRecord &&
+                         action->isEnabled()) {
+                         step.kind = StepKind::ClickTool;
+                         step.option = false;
+                         step.target = bar->objectName().toStdString();
+                         step.text = ToolText(action);
+                         return step;
+                     }
+                 return Elsewhere(d, choice);
+             }
              if (!inCell) {
-                 if (fields.empty()) return Elsewhere(d, choice);
                  step.grid = 0;
                  step.target = PickedName(fields, choice);
              }

@@ -220,10 +220,12 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         return HandlerOf(StepKind::NewDocument)->resolve(*this, choice, step);
     step = HandlerOf(choice.kind)->resolve(*this, choice, step);
     // A form offers the kind also where the step readies it in place: a number typed into its
-    // empty grid gives the copy and paste back a block. Noted as not offering, the form would
+    // empty grid gives the copy and paste back a block, a record made with the list's "new"
+    // tool gives the typed text before a tool a row. Noted as not offering, the form would
     // never be aimed at again while its grid stays empty.
     const bool readiedHere =
-        choice.kind == StepKind::CopyPasteBack && step.kind == StepKind::TypeCell;
+        (choice.kind == StepKind::CopyPasteBack && step.kind == StepKind::TypeCell) ||
+        (choice.kind == StepKind::TypeThenTool && step.kind == StepKind::ClickTool);
     StepFamilies::NoteOffered(*this, choice.kind, step.kind == choice.kind || readiedHere);
     return step;
 }
