@@ -114,6 +114,12 @@ struct Tree {
     CTreeItemRef Add(const char* text, CVxChangeView* group, const CTreeItemRef& parent = {}) {
         return view.InsertItem(text, 1, 2, group, parent);
     }
+    // An item of a new record's group, whose label the user may edit.
+    CTreeItemRef AddLabelled(const char* text) {
+        CVxChangeView* g = Group(t.Add(t.A()), 0, "CForm");
+        g->SetLabelEditable(true);
+        return Add(text, g);
+    }
     QTreeWidgetItem* Q(const CTreeItemRef& item) { return CVxTreeWidget::ItemOf(item.GetHandle()); }
     void Show() {
         view.resize(300, 400);
@@ -516,15 +522,12 @@ TEST(TreeItemRef, GetItemRectIsTheItemsLineOrItsLabelInTheView) {
 TEST(TreeViewLabels, TheEditorNeverWritesTheItemItself) {
     DrainQueue();
     Tree x;
-    CTestRec* r = x.t.Add(x.t.A());
-    CVxChangeView* g = x.Group(r, 0, "CForm");
-    g->SetLabelEditable(true);
-    const CTreeItemRef item = x.Add("fast", g);  // a plain node takes no label
+    const CTreeItemRef item = x.AddLabelled("fast");  // a plain node takes no label
     x.Show();
     ASSERT_TRUE(x.TypeLabel(item, "ny"));
     EXPECT_EQ(item.GetText(), "fast");
     // Without the label flag editing does not start.
-    g->SetLabelEditable(false);
+    item.GetChangeView()->SetLabelEditable(false);
     item.EditLabel();
     EXPECT_EQ(x.view.findChild<QLineEdit*>(), nullptr);
 }
@@ -536,10 +539,7 @@ TEST(TreeViewLabels, TheEditorNeverWritesTheItemItself) {
 TEST(TreeViewLabels, TheEditorAClickAsksForOpensOnlyWhileTheTreeKeepsTheFocus) {
     DrainQueue();
     Tree x;
-    CTestRec* r = x.t.Add(x.t.A());
-    CVxChangeView* g = x.Group(r, 0, "CForm");
-    g->SetLabelEditable(true);
-    const CTreeItemRef item = x.Add("fast", g);
+    const CTreeItemRef item = x.AddLabelled("fast");
     x.Show();
     item.Select();
     QLineEdit field;
