@@ -539,10 +539,14 @@ void CVxRecord::SetLink(CVxRecord* target, int column) {
     CVxRecordPtr* ptr = Member<CVxRecordPtr>(c);
     CVxRecord* old = ptr->m_pTarget;
     const int place = old != target ? PlaceForUndo(old, column, ptr) : -1;
-    if (old != nullptr) old->RemoveBackReferenceOf(this, column, ptr);
+    // The same target again keeps its back-reference where it stands: the file writes the
+    // target's references in their order, so moving it to the end would change the document
+    // with nothing to undo and nothing to tell it is modified.
+    const bool same = old == target && target != nullptr;
+    if (old != nullptr && !same) old->RemoveBackReferenceOf(this, column, ptr);
     ptr->m_nIndex = -1;
     ptr->m_pTarget = target;
-    if (target != nullptr) target->AddBackReferenceOf(this, column, ptr);
+    if (target != nullptr && !same) target->AddBackReferenceOf(this, column, ptr);
     if (old != target && IsRecordingUndo())
         m_pDocument->GetUndoList().AddItem(
             std::make_unique<CVxUndoChangePtr>(this, column, old, place));

@@ -45,11 +45,20 @@ TEST(Links, SetLinkMovesTheBackReferenceAndUndoPutsItBack) {
     EXPECT_EQ(a->GetBackReferenceCount(), 1);
     EXPECT_EQ(b->GetBackReferenceCount(), 0);
     EXPECT_EQ(Invariant(t), "");
-    // The same target again: the back-reference moves to the end, nothing is recorded.
+    // The same target again: the back-reference stays where it stands among the target's (the
+    // file keeps that order), nothing is recorded.
+    CTestRec* r2 = t.Add(t.A());
+    r2->SetLink(a, kLink);
+    ASSERT_EQ(a->GetBackReferences().front().m_pRecord, r);
     t.Undo().BeginAction(27446);
     r->SetLink(a, kLink);
     t.Undo().EndAction();
     EXPECT_EQ(t.Undo().GetUndoCount(), 0);
+    ASSERT_EQ(a->GetBackReferenceCount(), 2);
+    EXPECT_EQ(a->GetBackReferences().front().m_pRecord, r);
+    EXPECT_EQ(a->GetBackReferences().back().m_pRecord, r2);
+    EXPECT_EQ(Invariant(t), "");
+    r2->SetLink(nullptr, kLink);
     // Removing a back-reference that is not there changes nothing.
     a->RemoveBackReference(b, kLink);
     EXPECT_EQ(a->GetBackReferenceCount(), 1);
@@ -166,10 +175,8 @@ TEST(Links, RemovedBackReferencesKeepTheOthersInOrder) {
         else
             expected.push_back(r->GetInt(kLast));
     }
-    // Record 8 links again: its back-reference moves to the end.
+    // Record 8 links the same target again: its back-reference stays where it stands.
     linking[8]->SetLink(target, kLink);
-    expected.erase(std::find(expected.begin(), expected.end(), 8));
-    expected.push_back(8);
     EXPECT_EQ(target->GetBackReferenceCount(), static_cast<int>(expected.size()));
     std::vector<int> order;
     for (const CVxRecordRef& ref : target->GetBackReferences())
