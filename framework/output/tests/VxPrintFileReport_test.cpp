@@ -1,6 +1,7 @@
 // Groups and tables of the report layer, read back through the decoder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "framework/data/KjoringRecord.h"
@@ -361,7 +362,11 @@ TEST_F(ReportTest, TheCellObserverIsToldEachPrintedValueAndChangesNothing) {
         pf.AddTableColumn(id, 1, 90004, 90004, 0, 0, false, 0, 0);
         pf.PrintTables();
         pf.Close();
-        return pf.GetMemoryBytes();
+        // The header's time of writing (bytes 12-15) is no part of what was printed: two
+        // prints a second apart differ there.
+        std::vector<std::uint8_t> bytes = pf.GetMemoryBytes();
+        if (bytes.size() >= 16) std::fill(bytes.begin() + 12, bytes.begin() + 16, 0);
+        return bytes;
     };
     const std::vector<std::uint8_t> unobserved = print();
     std::vector<Told> told;
