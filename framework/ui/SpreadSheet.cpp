@@ -325,6 +325,10 @@ void CSpreadSheet::Action(int action) {
             const CSheetBlock block =
                 m_blocks.empty() ? CSheetBlock{m_activeCol, m_activeRow, m_activeCol, m_activeRow}
                                  : m_blocks.front();
+            // Rows no one scrolled to since the grid last asked for its rows have no texts yet.
+            const int first = block.row <= 0 ? 1 : block.row;
+            const int last = block.row2 == -1 || block.row <= 0 ? GetRowCount() : block.row2;
+            EnsureRowsLoaded(first, last - first + 1);
             Clipboard().SetText(BlockText(block));
             return;
         }

@@ -94,10 +94,12 @@ bool EditorOpen(const CSpreadSheetView& grid) {
     return false;
 }
 
-void ReadGrid(const CSpreadSheetView& grid, const std::string& at, std::vector<ShownValue>& shown) {
+void ReadGrid(CSpreadSheetView& grid, const std::string& at, std::vector<ShownValue>& shown) {
     auto* control = dynamic_cast<CSpreadControl*>(grid.GetEvents());
     if (control == nullptr || !control->IsBound()) return;
     const QAbstractItemModel* model = grid.GetModel();
+    // Every row as it shows once scrolled to: rows below the window are filled in then.
+    grid.EnsureRowsLoaded(1, model->rowCount());
     const bool focused = HoldsTheFocus(&grid);
     const QModelIndex current = grid.currentIndex();
     // A text typed into the current cell and not yet read waits there, in its open editor or,

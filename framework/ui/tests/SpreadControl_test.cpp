@@ -1070,6 +1070,22 @@ TEST(SpreadControl, CopyThenPasteReproducesABlockWithAnEmptyTextCell) {
     EXPECT_EQ(g.Rec(3)->m_text, "abc");  // the empty cell wrote nothing: the default stays
 }
 
+// Rows below the window are filled in when they come into view; a copy of rows no one scrolled
+// to since a paste made them carries what their records hold, as the rows in view do.
+TEST(SpreadControl, ACopyOfRowsBelowTheWindowCarriesWhatTheirRecordsHold) {
+    Grid g;
+    g.sheet.SetVisibleRowCount(2);
+    g.Show();
+    g.Activate(1, 1);
+    g.clipboard.SetText("5\t\tx\r\n6\t\ty\r\n\r\n7\t\tz\r\n");
+    g.grid->OnCommand(kCmdEditPaste);
+    ASSERT_EQ(g.t.A().GetCount(), 4);
+    g.sheet.SelectBlocks({{1, 1, 3, 4}});
+    g.grid->OnCommand(kCmdEditCopy);
+    EXPECT_EQ(g.clipboard.GetText().value_or("?"),
+              "5\t1,50\tx\r\n6\t1,50\ty\r\n5\t1,50\tabc\r\n7\t1,50\tz\r\n");
+}
+
 // A number copied from the grid pastes back as the number its record holds: the cell shows the
 // fewest decimals that read back as it, and the copy carries that text. Pasted back onto its
 // cell, it leaves the record as it was.
