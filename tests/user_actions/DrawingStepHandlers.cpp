@@ -107,7 +107,7 @@ std::vector<StepHandler> StepFamilies::Drawing() {
              return step;
          },
          [](CUserActionDriver& d, const UserStep& step, Played&) {
-             PlayClickDrawing(d.ActiveChild(), step);
+             if (!PlayClickDrawing(d.ActiveChild(), step)) d.NotFound("drawing");
              LetTheProgramIdle();
          }},
         {StepKind::DeleteInDrawing, DeleteInDrawingLine, ReadDeleteInDrawing,
