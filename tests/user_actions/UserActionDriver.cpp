@@ -475,7 +475,9 @@ Played CUserActionDriver::Play(const UserStep& step) {
     m_notBack.clear();
     m_left.reset();
     m_readEntry = {};
-    m_answerer.SetSizing(step.option);
+    // Sizing is ticked only where the step's line says so ("calculate with sizing"): another
+    // step's option is no word of its line, and a script plays what its line says.
+    m_answerer.SetSizing(step.kind == StepKind::Calculate && step.option);
     m_answerer.SetChoice(step.kind == StepKind::NewDocument ? step.target : std::string());
     HandlerOf(step.kind)->play(*this, step, played);
     QApplication::processEvents();
