@@ -33,6 +33,11 @@ const std::set<unsigned>& LeftOutOfMenuSteps() {
                                kCmdHelp,         kCmdHelpFamilyOverview, kCmdContextHelp,
                                kCmdFileSendMail, kCmdFilePrintPreview};
         for (unsigned id = kCmdFirstRecentFile; id <= kCmdLastRecentFile; ++id) ids.insert(id);
+        // The window list is a step of its own ("switch to window"), by place: an entry's text is
+        // a window's title and number, which may change between the look at the menu and the
+        // walk that takes the entry.
+        for (unsigned id = kCmdFirstWindowListEntry; id <= kCmdLastWindowListEntry; ++id)
+            ids.insert(id);
         for (unsigned id = kCmdNewTable; id <= kCmdRemoveTableProfil; ++id)
             if (id != kCmdShowTables) ids.insert(id);
         return ids;
