@@ -73,10 +73,6 @@ public:
     // The kinds of step no window of the program offers (a program without a drawing), which its
     // random sequences leave out.
     virtual std::set<StepKind> KindsOfferedNowhere() const { return {}; }
-    // The kinds of step the driver does not yet find its way to as often as they are chosen (a
-    // form that offers them only once the document holds what the user makes first): a run
-    // prints how often it took them, and does not fail for taking them too seldom.
-    virtual std::set<StepKind> KindsNotYetAimedAt() const { return {}; }
     // The texts the blocks the document's print options tick put on paper (their headings, and
     // "Ikke beregnet" under a block of results not calculated), as the program's report writes
     // them; empty for a program that says none.

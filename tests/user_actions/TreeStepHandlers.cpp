@@ -126,9 +126,12 @@ UserStep StepFamilies::Elsewhere(CUserActionDriver& d, const ActionChoice& choic
     }
     // Where no entry of a tree's menu is known to make a form that offers the kind, the forms
     // that offered it once.
-    if (offering.empty() && unseen.empty() && d.m_offers->makers.count(choice.kind) == 0)
-        offering = offeredOnce;
-    if (offering.empty() && unseen.empty() && TableTreeOf(d.ActiveChild()) == nullptr) {
+    const bool makerKnown = d.m_offers->makers.count(choice.kind) != 0;
+    if (offering.empty() && unseen.empty() && !makerKnown) offering = offeredOnce;
+    // An entry known to make such a form is taken before forms not seen yet: items named by
+    // what the user typed (a load case, a section) always look unseen.
+    if (offering.empty() && (unseen.empty() || makerKnown) &&
+        TableTreeOf(d.ActiveChild()) == nullptr) {
         // No form of the document offers the kind as it stands: the user makes an item through
         // the tree's menu (a section, a column, a load case: its form may offer it), with the
         // entry on the form that made one before, else with any on the item shown, else on one
@@ -141,6 +144,8 @@ UserStep StepFamilies::Elsewhere(CUserActionDriver& d, const ActionChoice& choic
                 std::find(entries.begin(), entries.end(), maker->second.second) != entries.end()) {
                 step.kind = StepKind::TreeMenu;
                 step.target = maker->second.second;
+                // Made to get there: its dialog, if any, taken as it comes.
+                step.answers.clear();
                 d.m_offers->madeOnTheWay = {choice.kind, maker->second};
                 return step;
             }
@@ -148,15 +153,24 @@ UserStep StepFamilies::Elsewhere(CUserActionDriver& d, const ActionChoice& choic
                 if (FormKey(CVxTreeWidget::ItemOf(items[i])) == maker->second.first)
                     offering.push_back(static_cast<int>(i) + 1);
         }
-        if (offering.empty() && !entries.empty()) {
+        if (offering.empty() && unseen.empty() && !entries.empty()) {
+            // The entry after the one given on the way last, so that one that made nothing
+            // offering the kind is not given again and again.
+            std::size_t entry = choice.pick % entries.size();
+            const auto& made = d.m_offers->madeOnTheWay;
+            if (made && made->first == choice.kind && made->second.first == form)
+                if (const auto last = std::find(entries.begin(), entries.end(), made->second.second);
+                    last != entries.end())
+                    entry = static_cast<std::size_t>(last - entries.begin() + 1) % entries.size();
             step.kind = StepKind::TreeMenu;
-            step.target = entries[choice.pick % entries.size()];
+            step.target = entries[entry];
+            step.answers.clear();
             d.m_offers->madeOnTheWay = {choice.kind, {form, step.target}};
             return step;
         }
         const std::map<std::string, FormsSeen::Offer>& menus =
             d.m_offers->offers[StepKind::TreeMenu];
-        if (offering.empty())
+        if (offering.empty() && unseen.empty())
             for (std::size_t i = 0; i < items.size(); ++i) {
                 const auto known = menus.find(FormKey(CVxTreeWidget::ItemOf(items[i])));
                 if (known != menus.end() && known->second.last)

@@ -121,15 +121,13 @@ int WeightOf(StepKind kind) {
 }
 }  // namespace
 
-std::vector<std::string> KindsTakenTooSeldom(const std::map<StepKind, KindCount>& kinds,
-                                             const std::set<StepKind>& notJudged) {
+std::vector<std::string> KindsTakenTooSeldom(const std::map<StepKind, KindCount>& kinds) {
     long choices = 0;
     for (const auto& [kind, count] : kinds) choices += count.wanted;
     std::vector<std::string> seldom;
     if (choices < kChoicesToJudge) return seldom;
     for (const auto& [kind, count] : kinds)
-        if (notJudged.count(kind) == 0 && count.wanted >= kFewestChosenToJudge &&
-            2 * count.taken < count.wanted)
+        if (count.wanted >= kFewestChosenToJudge && 2 * count.taken < count.wanted)
             seldom.push_back(KindLine(kind) + ": chosen " + std::to_string(count.wanted) +
                              " times, taken " + std::to_string(count.taken));
     return seldom;

@@ -94,10 +94,9 @@ RandomRun CheckRandomSequences(CProgramUnderTest& program, const std::vector<std
 // asks; a kind chosen fewer times than kFewestChosenToJudge is not judged.
 constexpr long kChoicesToJudge = 500;
 constexpr long kFewestChosenToJudge = 10;
-// Each kind of the run (but those not judged) taken less than half as often as it was chosen,
-// said in a line; none for a run too short to judge.
-std::vector<std::string> KindsTakenTooSeldom(const std::map<StepKind, KindCount>& kinds,
-                                             const std::set<StepKind>& notJudged = {});
+// Each kind of the run taken less than half as often as it was chosen, said in a line; none for
+// a run too short to judge.
+std::vector<std::string> KindsTakenTooSeldom(const std::map<StepKind, KindCount>& kinds);
 // The run's table of the kinds: each kind's weight, how often it was chosen, taken, and taken on
 // the way to another.
 std::string KindTable(const std::map<StepKind, KindCount>& kinds);

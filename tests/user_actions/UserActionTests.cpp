@@ -88,7 +88,7 @@ void ExpectRandomSequencesPass(CProgramUnderTest& program) {
     // A kind the windows seldom let the driver take is a kind the run hardly checks: a run long
     // enough to tell fails for it, the table above showing each kind's counts.
     if (run.passed)
-        for (const std::string& kind : KindsTakenTooSeldom(run.kinds, program.KindsNotYetAimedAt()))
+        for (const std::string& kind : KindsTakenTooSeldom(run.kinds))
             ADD_FAILURE() << "taken less than half as often as chosen: " << kind;
 }
 

@@ -73,8 +73,6 @@ TEST(KindWeights, ARunLongEnoughTellsTheKindsTakenLessThanHalfAsOftenAsChosen) {
         const std::vector<std::string> seldom = KindsTakenTooSeldom(c.kinds);
         EXPECT_EQ(seldom.size(), c.seldom) << c.what;
     }
-    // A kind the program says the driver does not aim at yet is not judged.
-    EXPECT_EQ(KindsTakenTooSeldom(run(100, 10, 4), {StepKind::Undo}).size(), 1U);
     EXPECT_EQ(KindsTakenTooSeldom(run(494, 10, 10)).front(),
               KindLine(StepKind::TypeField) + ": chosen 990 times, taken 494");
 }

@@ -52,11 +52,6 @@ namespace beamcalctest {
 class BeamcalcUserActions : public BeamcalcAcceptanceTest, public user_actions::CProgramUnderTest {
 protected:
     std::string Name() const override { return "beamcalc"; }
-    // A section's check box and profile choice come with a section made through the tree's menu,
-    // which the driver finds by trying the menu's entries.
-    std::set<user_actions::StepKind> KindsNotYetAimedAt() const override {
-        return {user_actions::StepKind::ClickCheck, user_actions::StepKind::PickProfile};
-    }
     CVxWinApp& Start() override {
         Stop();
         m_materials.Forget();
