@@ -59,7 +59,8 @@ mutant command-skips-typed-input jointcalc 3000 'a command follows the text type
 # An undo (and a roll-back of a refused action) gives back only the newer half of the items the
 # action recorded: a value without what was derived from it, among others.
 mutant undo-gives-back-half jointcalc 3000 \
-    'a round trip gives back what it set out from|modified exactly when it differs from its file'\
+    'an undo gives back the content before its action, a redo the content after it'\
+'|a round trip gives back what it set out from|modified exactly when it differs from its file'\
 '|derived inputs follow their sources' \
     framework/data/VxUndoList.cpp \
     '    for (std::size_t i = m_items.size(); i > first; --i) {' \
@@ -71,8 +72,10 @@ mutant load-left-on-joined-span beamcalc 3000 'geometry edits keep the loads' \
     '        if (member != left && member != right) continue;' \
     '        if (member != right) continue;'
 
-# A material kind picked drops the gamma_M the user typed for the new kind's own, unsaid.
-mutant kind-drops-typed-gamma beamcalc 3000 \
+# A material kind picked drops the gamma_M the user typed for the new kind's own, unsaid. Met only
+# where a kind of another record class is picked after a typed gamma_M: a few times in a thousand
+# steps, hence the larger budget.
+mutant kind-drops-typed-gamma beamcalc 8000 \
     'derived inputs follow their sources|a round trip gives back what it set out from' \
     timber/TreMatEuroRec.cpp \
     '        if (m_keepsTypedGammaM) ChangeFloat(typed, 0, nullptr, TREMAT_GAMMA_M);' \
