@@ -89,8 +89,14 @@ void CVxTreProgApp::SetAnnex(int annex) {
     CTreProgKjorVxRec* run =
         document != nullptr ? AsTreProgKjorVxRec(document->GetRunRecord()) : nullptr;
     if (run == nullptr) return;
-    CVxUndoActionScope action(&document->GetUndoList(), kAnnexAction);
-    run->ChangeNationalAnnex(annex, kAnnexWriteFlags);
+    {
+        CVxUndoActionScope action(&document->GetUndoList(), kAnnexAction);
+        run->ChangeNationalAnnex(annex, kAnnexWriteFlags);
+    }
+    // The annex gives every material its gamma_M and stiffness behind the forms' backs (a
+    // material put in the place of another by a kind pick has no field listening to it): the
+    // windows show what the document now holds.
+    document->SendToViews(WM_VX_REFRESH, 0, 0);
 }
 
 void CVxTreProgApp::NewDocument() {

@@ -890,6 +890,28 @@ TEST_F(JointcalcFormsTest, ATypedMaterialFactorIsUndoneWholeByOneUndo) {
     EXPECT_FLOAT_EQ(run->GetMaterial(0)->GetFloat(TREMAT_GAMMA_M), 1.25f);
 }
 
+// A kind picked for either part puts a new material in its place; the national annex changed
+// afterwards gives that material the annex's gamma_M, and the part's field shows it.
+TEST_F(JointcalcFormsTest, TheMaterialFactorOfAPartWhoseKindWasPickedFollowsTheAnnex) {
+    using namespace formdriving;
+    CVxTreForbiDoc* doc = StartWithANewDocument();
+    ASSERT_NE(doc, nullptr);
+    auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+    ASSERT_NE(form, nullptr);
+    QWidget* m = form->GetForm();
+    for (const char* kind : {"part1MaterialKindCombo", "part2MaterialKindCombo"})
+        Choose(m, kind, "Hardt konstruksjonsvirke");
+    ASSERT_TRUE(Run(kCmdTreProgAnnexDefault));
+    QApplication::processEvents();
+    CTreForbindelVxRec* run = doc->GetRun();
+    for (const char* field : {"part1MaterialFactorEdit", "part2MaterialFactorEdit"}) {
+        const int part = field[4] - '1';
+        ASSERT_FLOAT_EQ(run->GetMaterial(part)->GetFloat(TREMAT_GAMMA_M), 1.3f) << field;
+        EXPECT_DOUBLE_EQ(EditText(m, field).replace(',', '.').toDouble(), 1.3)
+            << field << " shows " << EditText(m, field).toStdString();
+    }
+}
+
 // A material copied and pasted over one of another class: the pasted class gives every value
 // the clipboard does not carry. C24 (EN 338 Table 1): rho_mean 420 kg/m3, where the C18 it is
 // pasted over has 380.
