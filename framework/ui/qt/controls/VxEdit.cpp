@@ -454,6 +454,8 @@ void CVxEdit::Paste() {
     // A refused paste puts back the text as it was, typed or stored.
     if (CheckText(false, false) != 0) {
         line->setText(old);
+        // A text typed before stays one typed (setText marks the line's text as not).
+        line->setModified(wasChanged);
         SetFlag(textChanged, wasChanged);
     } else {
         MarkChanged();

@@ -365,6 +365,10 @@ TEST(Edit, PasteTakesTheFirstCellByEveryRoad) {
         paste();
         EXPECT_EQ(line->text(), "12") << road;  // the invalid result is undone
         EXPECT_EQ(box.Calls().size(), 1u) << road;
+        // ... and the text pasted before it is still one typed and not yet read, for the line
+        // as for the field.
+        EXPECT_TRUE(line->isModified()) << road;
+        EXPECT_TRUE(number->IsChanged()) << road;
     }
 }
 
