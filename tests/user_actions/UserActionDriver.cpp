@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
@@ -100,6 +102,9 @@ void LetTheProgramIdle() {
 // The program stopped and its home given back as it was when first seen (kept then, file by file,
 // for the test's run), then started afresh.
 CVxWinApp& StartAtHome(CProgramUnderTest& program) {
+    // The clipboard empty, as a fresh start of the machine has it: what an earlier sequence
+    // copied would make a paste of this one that its script, played alone, does not make.
+    QGuiApplication::clipboard()->clear();
     const std::filesystem::path home = program.HomeFolder();
     if (home.empty()) return program.Start();
     program.Stop();
