@@ -35,7 +35,9 @@ void CTGeomVxRec::OnAttached(bool openingOrUndoing) {
 
 void CTGeomVxRec::ClearOtherDefaults(CVxRecordList* list, const CVxRecord* keep) {
     ForEachRecord(list, [&](CVxRecord* other) {
-        if (other != keep && other->GetInt(TGEOM_FLAG) != 0) other->SetInt(0, TGEOM_FLAG);
+        // Told as a change: a form showing the other section shows its box cleared.
+        if (other != keep && other->GetInt(TGEOM_FLAG) != 0)
+            other->ChangeInt(0, 0, nullptr, TGEOM_FLAG);
     });
 }
 

@@ -12,14 +12,32 @@ namespace {
 
 using SectionTest = StaticsTest;
 
+// A form's binding to a record's column that counts what it hears of it.
+class HeardChanges : public CVxSpreadInfo {
+public:
+    void NotifyCellChanged(int, CVxDataCell&, CVxDataDestination*) override { ++heard; }
+    int heard = 0;
+};
+
 TEST_F(SectionTest, SettingTheDefaultFlagClearsItOnTheOthers) {
     BeamTestModel m;
     CVxRecord* a = m.AddGeometry(1000);
     CVxRecord* b = m.AddGeometry(2000);
     a->ChangeInt(1, VXC_AFTER, nullptr, TGEOM_FLAG);
+    HeardChanges form;
+    a->AddBinding(TGEOM_FLAG, &form, 0);
+    ASSERT_TRUE(m.doc.GetUndoList().BeginAction(27440));
     b->ChangeInt(1, VXC_AFTER, nullptr, TGEOM_FLAG);
+    m.doc.GetUndoList().EndAction();
     EXPECT_EQ(a->GetInt(TGEOM_FLAG), 0);
     EXPECT_EQ(b->GetInt(TGEOM_FLAG), 1);
+    // The flag cleared is told as a change, so that a form showing the first shows it cleared,
+    // and is part of the action: one undo gives the first its flag back with the second's.
+    EXPECT_EQ(form.heard, 1);
+    a->RemoveBinding(TGEOM_FLAG, &form);
+    ASSERT_TRUE(m.doc.GetUndoList().Undo());
+    EXPECT_EQ(a->GetInt(TGEOM_FLAG), 1);
+    EXPECT_EQ(b->GetInt(TGEOM_FLAG), 0);
 }
 
 TEST_F(SectionTest, AreaAndDensityChangesReachTheSelfWeight) {
