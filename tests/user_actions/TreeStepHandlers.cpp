@@ -159,7 +159,8 @@ UserStep StepFamilies::Elsewhere(CUserActionDriver& d, const ActionChoice& choic
             std::size_t entry = choice.pick % entries.size();
             const auto& made = d.m_offers->madeOnTheWay;
             if (made && made->first == choice.kind && made->second.first == form)
-                if (const auto last = std::find(entries.begin(), entries.end(), made->second.second);
+                if (const auto last =
+                        std::find(entries.begin(), entries.end(), made->second.second);
                     last != entries.end())
                     entry = static_cast<std::size_t>(last - entries.begin() + 1) % entries.size();
             step.kind = StepKind::TreeMenu;

@@ -29,7 +29,8 @@ TEST_F(UserActionInvariantsOfTypedCommands, ASaveThatSkipsTheTypedTextIsCaught) 
 // The calculation a command after a typed text opens sizes the section only where the step's
 // line says so: a script plays what the step played. Sized, the step's capacity message read as
 // a refusal of the typed text, and the new section as a change it should not have made.
-TEST_F(UserActionInvariantsOfTypedCommands, ACalculationAfterATypedTextSizesOnlyWhereTheLineSaysSo) {
+TEST_F(UserActionInvariantsOfTypedCommands,
+       ACalculationAfterATypedTextSizesOnlyWhereTheLineSaysSo) {
     user_actions::CUserActionDriver driver(*this);
     for (const char* line :
          {"click tree item 4 \"Lastvirkninger\"", "type \"-57\" into cell 1,1 of grid 1",
