@@ -87,6 +87,9 @@ public:
         return false;
     }
     virtual bool OnBeforeRemove() { return false; }
+    // An undo or redo is over: a label drawn from other records than the node's own follows
+    // them now (nothing in the plain node).
+    virtual void OnUndone() {}
     virtual bool CanSetLabel(const std::string& text) {
         (void)text;
         return false;

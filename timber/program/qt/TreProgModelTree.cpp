@@ -32,6 +32,10 @@ bool CPxtSnittNode::OnRecordsRemoved(const CVxRecordRange& range) {
     return done;
 }
 
+void CPxtSnittNode::OnUndone() {
+    Relabel();
+}
+
 void CPxtSnittNode::Relabel() {
     if (!m_label || m_pTree == nullptr) return;
     const CTreeItemRef self(m_hItem, m_pTree);

@@ -28,6 +28,10 @@ public:
     bool GetChildText(std::string& text, int column, int row) override;
     bool OnRecordsInserted(const CVxRecordRow& row) override;
     bool OnRecordsRemoved(const CVxRecordRange& range) override;
+    // The labels name the records the rows link to (a load set): an undo that moved those back
+    // after the rows' own change (a load set inserted before them, taken out again) relabels
+    // the rows.
+    void OnUndone() override;
 
 private:
     void Relabel();

@@ -646,6 +646,10 @@ LRESULT CTreeViewEx::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
         case WM_VX_CALCEND:
             if (m_lock.Handle(message, lParam)) UpdateAllImages();
             return 0;
+        case WM_VX_UNDONE:
+            for (HTREEITEM item : AllItems())
+                if (CPxtTreeNode* node = CTreeItemRef(item, this).GetNode()) node->OnUndone();
+            return 0;
         case WM_VX_VALIDITYCHANGED:
             if (wParam == 0 || m_lock.IsLocked()) return 0;
             if (lParam == 0) {
